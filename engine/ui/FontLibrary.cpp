@@ -1,12 +1,12 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/io/Resources.h"
 #include "engine/ui/Unicode.h"
 
 #include <SDL_log.h>
 #include <fontconfig/fontconfig.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace engine {
 
@@ -119,9 +119,19 @@ Font* FontLibrary::Resource(const std::string& path)
     auto it = resources_.find(path);
     if (it != resources_.end()) return it->second.get();
     std::unique_ptr<Font> font;
-    (void)path;
-    resources_.emplace(path, nullptr);
-    return font.get();
+    for (const char* ext : {"", ".ttf", ".otf", ".ttc"}) {
+        std::string file = path + ext;
+        if (!Resources::Exists(file)) continue;
+        if (std::optional<std::string> bytes = Resources::ReadBytes(file)) {
+            font = Font::OpenBytes(std::move(*bytes), 0, file);
+            if (!font) SDL_Log("fonts: the resource %s is no font", file.c_str());
+        }
+        break;
+    }
+    if (!font) SDL_Log("fonts: no font resource at %s", path.c_str());
+    Font* raw = font.get();
+    resources_.emplace(path, std::move(font));
+    return raw;
 }
 
 Font* FontLibrary::Default(bool bold) { return ForScript(TextScript::Latin, bold); }

@@ -229,3 +229,45 @@ TEST(TextLayout, RendersColouredTextWithOutline)
 }
 
 }  // namespace
+
+#include "engine/io/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(FontLibrary, LoadsFontsByResourcePath)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(THREEMATCH_TEST_OUT) / "font-resources";
+    fs::create_directories(root / "New_Font");
+    Font* system = FontLibrary::Instance().Family("Noto Sans");
+    ASSERT_NE(system, nullptr);
+    fs::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", root / "New_Font" / "Round.ttf",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(root / "New_Font" / "Broken.ttf") << "not a font";
+
+    fs::path before = Resources::Root();
+    Resources::SetRoot(root);
+    FontLibrary& fonts = FontLibrary::Instance();
+    Font* round = fonts.Resource("New_Font/Round");  // the extension is found
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->FamilyName(), "Noto Sans");
+    EXPECT_TRUE(round->HasGlyph('A'));
+    EXPECT_EQ(fonts.Resource("New_Font/Round"), round);  // loaded once, then cached
+    EXPECT_EQ(fonts.Resource("New_Font/Broken"), nullptr);
+    EXPECT_EQ(fonts.Resource("New_Font/Missing"), nullptr);
+    EXPECT_EQ(fonts.Resource("../outside"), nullptr);
+    Resources::SetRoot(before);
+
+    // A label font from a resource still falls back for scripts it lacks.
+    TextLayoutSettings s;
+    s.font = round;
+    TextLayout layout = TextLayout::Build("A\uAC00", s);
+    ASSERT_EQ(layout.Lines()[0].runs.size(), 2u);
+    EXPECT_EQ(layout.Lines()[0].runs[0].font, round);
+    EXPECT_EQ(layout.Lines()[0].runs[1].font->FamilyName(), "Noto Sans CJK KR");
+}
+
+}  // namespace
