@@ -128,6 +128,6 @@ TEST_P(BoardArt, NamesListMatchesTheFiles)
         EXPECT_TRUE(files.count(name)) << "no file for: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt, ::testing::Values("board"));
+INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt, ::testing::Values("board", "effect"));
 
 } // namespace
