@@ -81,7 +81,7 @@ TEST_P(BoardArt, EverySpriteRastersVisibly)
 // Features the rasteriser drops silently: text, raster images, references, box-relative gradients.
 TEST_P(BoardArt, SpritesUseOnlyWhatTheRasteriserDraws)
 {
-    const std::regex viewBox(R"re(viewBox="0 0 (\d+) (\d+)")re");
+    const std::regex viewBox(R"re(viewBox="0 0 (\d+) (\d+)" width="(\d+)" height="(\d+)")re");
     for (const auto& file : SvgFiles(GetParam())) {
         SCOPED_TRACE(file.filename().string());
         std::string text = ReadFile(file);
@@ -92,9 +92,12 @@ TEST_P(BoardArt, SpritesUseOnlyWhatTheRasteriserDraws)
         EXPECT_EQ(text.find("<style"), std::string::npos);
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, viewBox));
-        // sprites are whole cells so they line up on the board
-        EXPECT_EQ(std::stoi(m[1]) % 128, 0);
-        EXPECT_EQ(std::stoi(m[2]) % 128, 0);
+        // whole cells, drawn on 128 units and shown at 72 design pixels each, so they line up on the board
+        int w = std::stoi(m[1]), h = std::stoi(m[2]);
+        EXPECT_EQ(w % 128, 0);
+        EXPECT_EQ(h % 128, 0);
+        EXPECT_EQ(std::stoi(m[3]), w / 128 * 72);
+        EXPECT_EQ(std::stoi(m[4]), h / 128 * 72);
         size_t gradients = 0, userSpace = 0;
         for (size_t at = text.find("Gradient id="); at != std::string::npos; at = text.find("Gradient id=", at + 1))
             ++gradients;
@@ -128,6 +131,6 @@ TEST_P(BoardArt, NamesListMatchesTheFiles)
         EXPECT_TRUE(files.count(name)) << "no file for: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt, ::testing::Values("board"));
+INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt, ::testing::Values("board", "effect"));
 
 } // namespace
