@@ -1,11 +1,13 @@
 #include "game/core/GameData.h"
 
+#include "game/core/Debug.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/StoreKeys.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <stdexcept>
 
 using Prefs = SecurityPlayerPrefs;
@@ -14,7 +16,7 @@ namespace {
 
 void Report(const std::string& message)
 {
-    std::cerr << "[progress] " << message << '\n';
+    engine::Log::EngineError("progress: " + message);
 }
 
 int Flag(bool value)
@@ -177,7 +179,7 @@ std::optional<StageSaveData> GameData::SSD_Load(int stage) const
         return record;
     }
     catch(const std::exception& e) {
-        Report("error Load Data " + key + " " + e.what());
+        Util::Debug::Log("error Load Data " + key + e.what());
         return std::nullopt;
     }
 }

@@ -4,9 +4,10 @@
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/StoreKeys.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <climits>
-#include <iostream>
 
 namespace {
 
@@ -34,7 +35,7 @@ GameData* PlayerAssetManager::Data() const
 {
     GameData* data = source ? source() : nullptr;
     if(!data)
-        std::cerr << "[wallet] no game data to read or change\n";
+        engine::Log::EngineError("wallet: no game data to read or change");
     else if(data->MyItemCnt.size() < GameData::BoosterCount)
         data->MyItemCnt.resize(GameData::BoosterCount, 0); // a GameData never loaded has none
     return data;
