@@ -2,7 +2,7 @@
 # resource folder, one per source, at the paths the game loads them from.
 file(GLOB stage_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/stages/*.json")
 file(GLOB stage_item_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/stages/Item/*")
-file(GLOB table_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/tables/*")
+file(GLOB table_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/tables/*.txt")
 
 set(pack_outputs)
 foreach(src ${stage_sources})

@@ -102,6 +102,9 @@ int main(int argc, char** argv)
             return Fail(file.string() + ": only MysteryData.json and S_TreeData.json belong in Item/");
     }
     for (const fs::path& file : FilesIn(tablesDir)) {
+        // The folder's notes on the tables are not a table.
+        if (file.filename() == "README.md")
+            continue;
         if (file.extension() != ".txt")
             return Fail(file.string() + ": table files are named NAME.txt");
         jobs.push_back({file, "Table/" + file.stem().string(), {}});
