@@ -1,0 +1,137 @@
+#include "engine/device/Device.h"
+
+#include "engine/device/RecordingUrlOpener.h"
+#include "engine/io/Files.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct State {
+    std::unique_ptr<UrlOpener> opener = std::make_unique<RecordingUrlOpener>();
+    bool quit = false;
+    std::optional<fs::path> dataOverride;
+    std::optional<fs::path> dataFolder;
+};
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+void Report(const std::string& message)
+{
+    std::cerr << "[device] " << message << '\n';
+}
+
+fs::path DefaultDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The XDG rules say a relative value is to be ignored.
+    if(xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "threematch";
+    const char* home = std::getenv("HOME");
+    if(home && *home)
+        return fs::path(home) / ".local" / "share" / "threematch";
+    return fs::path(".threematch");
+}
+
+} // namespace
+
+bool Device::IsOpenableUrl(std::string_view url)
+{
+    if(!(url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")))
+        return false;
+    for(unsigned char c : url)
+        if(c <= 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+bool Device::OpenURL(const std::string& url)
+{
+    if(!IsOpenableUrl(url)) {
+        Report("refused to open a link that is not a web or mail address");
+        return false;
+    }
+    return GetState().opener->Open(url);
+}
+
+std::unique_ptr<UrlOpener> Device::SetUrlOpener(std::unique_ptr<UrlOpener> opener)
+{
+    auto& state = GetState();
+    if(!opener)
+        opener = std::make_unique<RecordingUrlOpener>();
+    std::swap(state.opener, opener);
+    return opener;
+}
+
+UrlOpener& Device::GetUrlOpener()
+{
+    return *GetState().opener;
+}
+
+void Device::Quit()
+{
+    GetState().quit = true;
+}
+
+bool Device::IsQuitRequested()
+{
+    return GetState().quit;
+}
+
+void Device::ClearQuit()
+{
+    GetState().quit = false;
+}
+
+const fs::path& Device::DataFolder()
+{
+    auto& state = GetState();
+    if(!state.dataFolder) {
+        state.dataFolder = state.dataOverride ? *state.dataOverride : DefaultDataFolder();
+        if(!Files::CreateFolders(*state.dataFolder))
+            Report("data folder " + state.dataFolder->string() + " cannot be created");
+    }
+    return *state.dataFolder;
+}
+
+void Device::SetDataFolder(const fs::path& folder)
+{
+    auto& state = GetState();
+    state.dataOverride = folder;
+    state.dataFolder.reset();
+}
+
+bool Device::ApplyArguments(int argc, const char* const* argv)
+{
+    const std::string_view option = "--data-dir";
+    for(int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if(arg == option && i + 1 < argc) {
+            SetDataFolder(argv[i + 1]);
+            return true;
+        }
+        if(arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=') {
+            SetDataFolder(std::string(arg.substr(option.size() + 1)));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Device::ResetDataFolder()
+{
+    auto& state = GetState();
+    state.dataOverride.reset();
+    state.dataFolder.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class UrlOpener;
+
+// The phone-like services of the machine: opening links, quitting, the player's data folder.
+class Device {
+public:
+    // Opens a web or mail link for the player; other schemes are refused and logged.
+    static bool OpenURL(const std::string& url);
+    // Replaces where links go (the window build installs the desktop opener; by default links
+    // are only recorded). Returns the previous opener.
+    static std::unique_ptr<UrlOpener> SetUrlOpener(std::unique_ptr<UrlOpener> opener);
+    static UrlOpener& GetUrlOpener();
+    // Whether a link is one the game may hand on: http, https or mailto, no spaces or controls.
+    static bool IsOpenableUrl(std::string_view url);
+
+    // Asks the engine loop to stop after the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+    // Forgets a quit request (tests, or a loop that starts again).
+    static void ClearQuit();
+
+    // The player's data folder: the --data-dir override, else $XDG_DATA_HOME/threematch,
+    // else ~/.local/share/threematch. Created on first use.
+    static const std::filesystem::path& DataFolder();
+    // Uses this folder for the player's data (the --data-dir option, tests).
+    static void SetDataFolder(const std::filesystem::path& folder);
+    // Reads "--data-dir PATH" or "--data-dir=PATH" from the command line; true when found.
+    static bool ApplyArguments(int argc, const char* const* argv);
+    // Forgets the override so the folder is worked out from the environment again.
+    static void ResetDataFolder();
+};
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/device/RecordingUrlOpener.h"
+
+namespace engine {
+
+bool RecordingUrlOpener::Open(const std::string& url)
+{
+    opened.push_back(url);
+    return true;
+}
+
+} // namespace engine

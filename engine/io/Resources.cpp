@@ -1,0 +1,106 @@
+#include "engine/io/Resources.h"
+
+#include "engine/io/Files.h"
+
+#include <iostream>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& RootFolder()
+{
+    static fs::path root = ".";
+    return root;
+}
+
+void Report(const std::string& message)
+{
+    std::cerr << "[resources] " << message << '\n';
+}
+
+// True when `inner` is `outer` or lies below it; both already canonical.
+bool IsInside(const fs::path& inner, const fs::path& outer)
+{
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for(; o != outer.end(); ++o, ++i) {
+        if(i == inner.end() || *i != *o)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Resources::SetRoot(const fs::path& root)
+{
+    RootFolder() = root;
+}
+
+const fs::path& Resources::Root()
+{
+    return RootFolder();
+}
+
+std::optional<fs::path> Resources::Resolve(const std::string& path)
+{
+    if(path.empty() || path.find('\0') != std::string::npos) {
+        Report("refused empty resource path");
+        return std::nullopt;
+    }
+    const fs::path relative(path);
+    if(relative.is_absolute() || relative.has_root_name() || path.front() == '/') {
+        Report("refused absolute resource path \"" + path + "\"");
+        return std::nullopt;
+    }
+    for(const auto& part : relative) {
+        if(part == "..") {
+            Report("refused resource path leaving the root \"" + path + "\"");
+            return std::nullopt;
+        }
+    }
+
+    // Links inside the root may point anywhere; what counts is where the file really is.
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(RootFolder(), ec);
+    if(ec) {
+        Report("resource root unusable: " + RootFolder().string());
+        return std::nullopt;
+    }
+    const fs::path full = fs::weakly_canonical(root / relative, ec);
+    if(ec || !IsInside(full, root)) {
+        Report("refused resource path leaving the root \"" + path + "\"");
+        return std::nullopt;
+    }
+    return full;
+}
+
+std::optional<std::string> Resources::ReadBytes(const std::string& path)
+{
+    auto full = Resolve(path);
+    if(!full)
+        return std::nullopt;
+    auto bytes = Files::ReadBytes(*full);
+    if(!bytes)
+        Report("missing resource \"" + path + "\"");
+    return bytes;
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& path)
+{
+    auto bytes = ReadBytes(path);
+    if(bytes && bytes->starts_with("\xEF\xBB\xBF"))
+        bytes->erase(0, 3);
+    return bytes;
+}
+
+bool Resources::Exists(const std::string& path)
+{
+    auto full = Resolve(path);
+    std::error_code ec;
+    return full && fs::is_regular_file(*full, ec);
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/io/SettingsFile.h"
+
+#include "engine/io/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+
+void Report(const std::string& message)
+{
+    std::cerr << "[settings] " << message << '\n';
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(std::map<std::string, std::string> values)
+    : values(std::move(values))
+{
+}
+
+std::optional<SettingsFile> SettingsFile::Load(const std::filesystem::path& path)
+{
+    auto text = Files::ReadText(path);
+    if(!text) {
+        Report("settings file " + path.string() + " is missing");
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if(doc.is_discarded() || !doc.is_object()) {
+        Report("settings file " + path.string() + " is not a JSON object");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for(auto it = doc.begin(); it != doc.end(); ++it) {
+        if(it.value().is_string())
+            values[it.key()] = it.value().get<std::string>();
+        else
+            Report("setting \"" + it.key() + "\" in " + path.string() + " is not text; ignored");
+    }
+    return SettingsFile(std::move(values));
+}
+
+std::optional<SettingsFile> SettingsFile::FromEnvironment(const char* variable)
+{
+    const char* path = std::getenv(variable);
+    if(!path || !*path) {
+        Report(std::string("environment variable ") + variable + " is not set");
+        return std::nullopt;
+    }
+    return Load(path);
+}
+
+bool SettingsFile::Has(const std::string& key) const
+{
+    return values.contains(key);
+}
+
+std::optional<std::string> SettingsFile::Get(const std::string& key) const
+{
+    auto it = values.find(key);
+    if(it == values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace engine

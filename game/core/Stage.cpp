@@ -1,0 +1,163 @@
+#include "game/core/Stage.h"
+
+#include "game/core/ConveyerBeltInfo.h"
+#include "game/core/RecordJson.h"
+
+#include <algorithm>
+
+// Member names and their order in the stored text.
+#define STAGE_FIELDS(X)                                                                                    \
+    X(DropDirs) X(isUseGravity) X(panels) X(items) X(colors) X(focus)                                     \
+    X(defaultSpawnLine) X(foodSpawnLine) X(SpiralSpawnLine) X(DonutSpawnLine) X(TimeBombSpawnLine)        \
+    X(MysterySpawnLine) X(ChameleonSpawnLine) X(KeySpawnLine)                                             \
+    X(defaultSpawnLineY) X(foodSpawnLineY) X(SpiralSpawnLineY) X(DonutSpawnLineY) X(TimeBombSpawnLineY)   \
+    X(MysterySpawnLineY) X(ChameleonSpawnLineY) X(KeySpawnLineY)                                          \
+    X(appearColor) X(scoreStar1) X(scoreStar2) X(scoreStar3) X(limit_Move) X(missionType)                 \
+    X(isOrderNMission) X(isOrderSMission) X(isWaferMission) X(isFoodMission) X(isBearMission)             \
+    X(isIceCreamMission) X(isJamMission) X(missionInfo)                                                   \
+    X(food_MaxExist) X(food_Interval) X(food_SpawnCnt)                                                    \
+    X(Spiral_MinExist) X(Spiral_MaxExist) X(Spiral_Interval) X(Spiral_SpawnCnt)                           \
+    X(Donut_MinExist) X(Donut_MaxExist) X(Donut_Interval) X(Donut_SpawnCnt)                               \
+    X(TimeBomb_MinExist) X(TimeBomb_MaxExist) X(TimeBomb_Interval) X(TimeBomb_SpawnCnt)                   \
+    X(TimeBomb_FirstCount) X(Bear_MaxExist) X(Bear_Interval) X(Bear_SpawnCnt)                             \
+    X(IceCream_Interval) X(IceCreamCreator_Interval) X(Mystery_SettingType)                               \
+    X(Mystery_MinExist) X(Mystery_MaxExist) X(Mystery_Interval) X(Mystery_SpawnCnt)                       \
+    X(Chameleon_MinExist) X(Chameleon_MaxExist) X(Chameleon_Interval) X(Chameleon_SpawnCnt)               \
+    X(Key_MinExist) X(Key_MaxExist) X(Key_Interval) X(Key_SpawnCnt)                                       \
+    X(S_Tree_SettingType) X(JewelTreeItem) X(JewelTreeItemColor)
+
+namespace {
+
+constexpr int CellCount = 81;
+constexpr std::size_t LineLength = 9;
+
+bool IsCell(int index)
+{
+    return index >= 0 && index < CellCount;
+}
+
+std::optional<std::string> CheckSize(const char* name, std::size_t size, std::size_t expected)
+{
+    if (size == expected)
+        return std::nullopt;
+    return std::string(name) + " has " + std::to_string(size) + " entries, expected " + std::to_string(expected);
+}
+
+std::optional<std::string> CheckPanel(int cell, std::size_t layer, const PanelData& panel)
+{
+    const std::string where = "panels[" + std::to_string(cell) + "].listinfo[" + std::to_string(layer) + "]";
+    if (panel.paneltype == PanelType::Stele && !IsCell(panel.value))
+        return where + ": stele anchor " + std::to_string(panel.value) + " is not a cell";
+    if (panel.paneltype == PanelType::ConveyerBelt) {
+        if (!panel.addData)
+            return where + ": conveyor without addData";
+        std::optional<ConveyerBeltInfo> info = ConveyerBeltInfo::FromText(*panel.addData);
+        if (!info)
+            return where + ": conveyor addData is not a ConveyerBeltInfo";
+        if (!IsCell(info->WaropIndex))
+            return where + ": conveyor WaropIndex " + std::to_string(info->WaropIndex) + " is not a cell";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Stage::CreateGravity()
+{
+    if (!DropDirs)
+        DropDirs.emplace();
+    for (int i = 0; i < CellCount; ++i) {
+        DropDirs->push_back({DROP_DIR::U});
+        std::vector<DROP_DIR>& dirs = (*DropDirs)[i];
+        // A stored empty entry would otherwise leave the cell with no side at all.
+        if (dirs.empty())
+            dirs.push_back(DROP_DIR::U);
+        else
+            dirs[0] = DROP_DIR::U;
+    }
+}
+
+std::optional<std::string> Stage::Validate() const
+{
+    if (auto fault = CheckSize("panels", panels.size(), CellCount))
+        return fault;
+    if (auto fault = CheckSize("items", items.size(), CellCount))
+        return fault;
+    if (auto fault = CheckSize("colors", colors.size(), CellCount))
+        return fault;
+
+    const bool hasDropDirs = DropDirs && !DropDirs->empty();
+    if (isUseGravity && !hasDropDirs)
+        return std::string("isUseGravity is set but DropDirs is missing");
+    if (hasDropDirs) {
+        if (auto fault = CheckSize("DropDirs", DropDirs->size(), CellCount))
+            return fault;
+        for (std::size_t i = 0; i < DropDirs->size(); ++i)
+            if ((*DropDirs)[i].empty())
+                return "DropDirs[" + std::to_string(i) + "] is empty";
+    }
+
+    const std::pair<const char*, const std::vector<bool>*> xLines[] = {
+        {"defaultSpawnLine", &defaultSpawnLine}, {"foodSpawnLine", &foodSpawnLine},
+        {"SpiralSpawnLine", &SpiralSpawnLine},   {"DonutSpawnLine", &DonutSpawnLine},
+        {"TimeBombSpawnLine", &TimeBombSpawnLine}, {"MysterySpawnLine", &MysterySpawnLine},
+        {"ChameleonSpawnLine", &ChameleonSpawnLine}, {"KeySpawnLine", &KeySpawnLine},
+    };
+    for (const auto& [name, line] : xLines)
+        if (auto fault = CheckSize(name, line->size(), LineLength))
+            return fault;
+
+    const std::pair<const char*, const std::optional<std::vector<bool>>*> yLines[] = {
+        {"defaultSpawnLineY", &defaultSpawnLineY}, {"foodSpawnLineY", &foodSpawnLineY},
+        {"SpiralSpawnLineY", &SpiralSpawnLineY},   {"DonutSpawnLineY", &DonutSpawnLineY},
+        {"TimeBombSpawnLineY", &TimeBombSpawnLineY}, {"MysterySpawnLineY", &MysterySpawnLineY},
+        {"ChameleonSpawnLineY", &ChameleonSpawnLineY}, {"KeySpawnLineY", &KeySpawnLineY},
+    };
+    for (const auto& [name, line] : yLines) {
+        if (!line->has_value()) {
+            if (isUseGravity)
+                return std::string(name) + " is missing on a stage with gravity";
+            continue;
+        }
+        if (auto fault = CheckSize(name, (*line)->size(), LineLength))
+            return fault;
+    }
+
+    if (auto fault = CheckSize("appearColor", appearColor.size(), 6))
+        return fault;
+    if (std::none_of(appearColor.begin(), appearColor.end(), [](bool on) { return on; }))
+        return std::string("appearColor has no colour");
+
+    for (int cell : focus)
+        if (!IsCell(cell))
+            return "focus holds " + std::to_string(cell) + ", which is not a cell";
+
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const std::vector<PanelData>& stack = panels[cell].listinfo;
+        for (std::size_t layer = 0; layer < stack.size(); ++layer)
+            if (auto fault = CheckPanel(cell, layer, stack[layer]))
+                return fault;
+    }
+
+    if (auto fault = CheckSize("JewelTreeItem", JewelTreeItem.size(), 4))
+        return fault;
+    if (auto fault = CheckSize("JewelTreeItemColor", JewelTreeItemColor.size(), 4))
+        return fault;
+    return std::nullopt;
+}
+
+void to_json(nlohmann::ordered_json& j, const Stage& stage)
+{
+    j = nlohmann::ordered_json::object();
+#define STAGE_WRITE(field) RecordJson::Write(j, #field, stage.field);
+    STAGE_FIELDS(STAGE_WRITE)
+#undef STAGE_WRITE
+}
+
+void from_json(const nlohmann::json& j, Stage& stage)
+{
+    RecordJson::RequireObject(j);
+#define STAGE_READ(field) RecordJson::Read(j, #field, stage.field);
+    STAGE_FIELDS(STAGE_READ)
+#undef STAGE_READ
+}

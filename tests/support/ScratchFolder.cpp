@@ -1,0 +1,22 @@
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testing_support {
+
+std::filesystem::path ScratchFolder()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "no-test";
+    for(char& c : name)
+        if(c == '/')
+            c = '_';
+    const std::filesystem::path folder = std::filesystem::path(THREEMATCH_TEST_OUT) / "scratch" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace testing_support

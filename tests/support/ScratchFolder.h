@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace testing_support {
+
+// An empty folder of its own for the running test, under the build's test output folder.
+// Named after the test so parallel test processes never share one.
+std::filesystem::path ScratchFolder();
+
+} // namespace testing_support
