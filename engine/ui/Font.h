@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// One font face (a file or bytes, and the face index inside a collection), opened at
+// whatever pixel sizes and outline widths the labels ask for.
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Opens a face of a font file; none when it cannot be read as a font.
+    static std::unique_ptr<Font> OpenFile(const std::string& path, int faceIndex = 0);
+    // Opens a face from font bytes held in memory; none when they are no font.
+    static std::unique_ptr<Font> OpenBytes(std::string bytes, int faceIndex = 0, const std::string& source = "");
+
+    // The family name the face reports.
+    const std::string& FamilyName() const { return family_; }
+    // Where the face came from, for log lines.
+    const std::string& Source() const { return source_; }
+    // True for bold faces; fallback fonts follow this weight.
+    bool IsBold() const { return bold_; }
+
+    // True when the face has a glyph for c.
+    bool HasGlyph(char32_t c) const;
+
+    // The face at a pixel size with an outline width; opened once and kept.
+    TTF_Font* At(int pixelSize, int outline = 0) const;
+    int Ascent(int pixelSize) const;
+    int Descent(int pixelSize) const;
+    int LineHeight(int pixelSize) const;
+
+private:
+    Font() = default;
+    TTF_Font* Open(int pixelSize) const;
+
+    std::string path_;
+    std::string bytes_;
+    int index_ = 0;
+    std::string source_;
+    std::string family_;
+    bool bold_ = false;
+    TTF_Font* probe_ = nullptr;
+    struct Closer {
+        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    };
+    mutable std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> sized_;
+};
+
+}  // namespace engine
