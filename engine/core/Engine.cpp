@@ -1,0 +1,299 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Backend.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/task/TaskRunner.h"
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+Engine* g_engine = nullptr;
+
+} // namespace
+
+Engine::Engine()
+{
+    assert(!g_engine && "one engine at a time");
+    g_engine = this;
+    Time::Reset();
+    m_tasks = std::make_unique<TaskRunner>();
+    m_tweens = std::make_unique<TweenManager>();
+    m_input = std::make_unique<Input>();
+    m_persistent = std::make_unique<Scene>("persistent");
+    m_scene = std::make_unique<Scene>("");
+}
+
+Engine::~Engine()
+{
+    m_shuttingDown = true;
+    m_inFrame = true;
+    for (Scene* scene : {m_scene.get(), m_persistent.get()}) {
+        while (scene->RootCount() > 0) DestroyNow(*scene->Root(scene->RootCount() - 1));
+    }
+    m_tasks->Clear();
+    m_tweens->Clear();
+    m_scene.reset();
+    m_persistent.reset();
+    m_tweens.reset();
+    m_tasks.reset();
+    m_input.reset();
+    Time::SetScale(1);
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get()
+{
+    assert(g_engine && "no engine is running");
+    return *g_engine;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder)
+{
+    m_builders[name] = std::move(builder);
+}
+
+bool Engine::LoadScene(const std::string& name)
+{
+    if (!m_builders.count(name)) {
+        Log::EngineError("scene '" + name + "' is not registered");
+        return false;
+    }
+    if (m_inFrame) {
+        m_pendingScene = name;
+        return true;
+    }
+    DoLoadScene(name);
+    return true;
+}
+
+void Engine::DoLoadScene(const std::string& name)
+{
+    bool wasInFrame = m_inFrame;
+    m_inFrame = true;
+    while (m_scene->RootCount() > 0) DestroyNow(*m_scene->Root(m_scene->RootCount() - 1));
+    ProcessDestroys();
+    m_scene = std::make_unique<Scene>(name);
+    m_inFrame = wasInFrame;
+    auto it = m_builders.find(name);
+    if (it != m_builders.end() && it->second) it->second(*m_scene);
+}
+
+void Engine::KeepAcrossLoads(Object& root)
+{
+    if (root.Parent()) {
+        Log::EngineError("only a root object can be kept across scene loads: '" + root.Name() + "'");
+        return;
+    }
+    if (root.GetScene() == m_persistent.get()) return;
+    std::unique_ptr<Object> owned = root.GetScene()->TakeRoot(root);
+    if (owned) m_persistent->AddRoot(std::move(owned));
+}
+
+void Engine::RunFrame()
+{
+    double step = Time::kFixedStep;
+    double real = m_backend ? m_backend->RealTime() : Time::RealPrecise() + step;
+    Time::BeginFrame(step, real);
+    m_inFrame = true;
+
+    m_phase = Phase::Input;
+    if (m_backend) m_backend->PumpEvents(*m_input);
+    m_input->Process();
+
+    m_phase = Phase::FixedStep;
+    m_tasks->ResumeFixedStep();
+
+    m_phase = Phase::Frame;
+    BeginPass();
+    FramePass();
+
+    m_phase = Phase::Tasks;
+    m_tasks->ResumeFrame();
+
+    m_phase = Phase::Tweens;
+    m_tweens->Update();
+
+    m_phase = Phase::LateFrame;
+    LatePass();
+
+    m_phase = Phase::EndOfFrame;
+    m_tasks->ResumeEndOfFrame();
+
+    ProcessDestroys();
+    if (!m_pendingScene.empty()) {
+        std::string name = std::move(m_pendingScene);
+        m_pendingScene.clear();
+        DoLoadScene(name);
+        ProcessDestroys();
+    }
+    CompactComponents();
+    m_inFrame = false;
+
+    m_phase = Phase::Draw;
+    if (m_backend) m_backend->Draw();
+    m_phase = Phase::Idle;
+}
+
+void Engine::BeginPass()
+{
+    // Index loop up to the growing size: components made in OnBegin also begin now.
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && !c->m_begun) {
+            c->m_begun = true;
+            c->OnBegin();
+        }
+    }
+}
+
+void Engine::FramePass()
+{
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && c->m_begun) c->OnFrame();
+    }
+}
+
+void Engine::LatePass()
+{
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && c->m_begun) c->OnLateFrame();
+    }
+}
+
+void Engine::SendAppPause(bool paused)
+{
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live) c->OnAppPause(paused);
+    }
+}
+
+void Engine::Quit()
+{
+    if (m_quit) return;
+    m_quit = true;
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live) c->OnAppQuit();
+    }
+}
+
+void Engine::SetScreenSize(int width, int height)
+{
+    m_screenWidth = width > 0 ? width : 1;
+    m_screenHeight = height > 0 ? height : 1;
+}
+
+std::vector<Camera*> Engine::Cameras() const
+{
+    std::vector<Camera*> out = m_cameras;
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Order() < b->Order(); });
+    return out;
+}
+
+Object* Engine::FindObject(std::uint64_t id) const
+{
+    auto it = m_objects.find(id);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+std::uint64_t Engine::RegisterObject(Object* object)
+{
+    std::uint64_t id = ++m_nextObjectId;
+    m_objects[id] = object;
+    return id;
+}
+
+void Engine::UnregisterObject(Object* object) { m_objects.erase(object->Id()); }
+
+void Engine::RegisterComponent(Component* component)
+{
+    component->m_frameIndex = m_components.size();
+    m_components.push_back(component);
+}
+
+void Engine::UnregisterComponent(Component* component)
+{
+    size_t i = component->m_frameIndex;
+    if (i < m_components.size() && m_components[i] == component) {
+        m_components[i] = nullptr;
+        ++m_nullComponents;
+    }
+}
+
+void Engine::CompactComponents()
+{
+    if (m_nullComponents == 0) return;
+    std::erase(m_components, nullptr);
+    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_frameIndex = i;
+    m_nullComponents = 0;
+}
+
+void Engine::QueueDestroy(Object* object) { m_destroyQueue.push_back(object->Id()); }
+
+void Engine::AddCamera(Camera* camera)
+{
+    if (std::find(m_cameras.begin(), m_cameras.end(), camera) == m_cameras.end()) m_cameras.push_back(camera);
+}
+
+void Engine::RemoveCamera(Camera* camera) { std::erase(m_cameras, camera); }
+
+void Engine::ProcessDestroys()
+{
+    // Hooks of destroyed objects may destroy more.
+    while (!m_destroyQueue.empty()) {
+        std::vector<std::uint64_t> ids;
+        ids.swap(m_destroyQueue);
+        for (std::uint64_t id : ids) {
+            if (Object* o = FindObject(id)) DestroyNow(*o);
+        }
+    }
+}
+
+void Engine::ReleaseTree(Object& object)
+{
+    object.m_destroyedNow = true;
+    object.RefreshActive();
+    for (size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->Release();
+    m_tweens->KillTarget(&object);
+    for (size_t i = 0; i < object.m_children.size(); ++i) ReleaseTree(*object.m_children[i]);
+}
+
+void Engine::DestroyNow(Object& object)
+{
+    // First every hook of the tree, then the memory, so hooks still see their neighbours.
+    ReleaseTree(object);
+    // Hooks may have added components or children; release those too.
+    ReleaseTree(object);
+    if (Object* parent = object.Parent()) {
+        auto& siblings = parent->m_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+        if (it != siblings.end()) {
+            std::unique_ptr<Object> dying = std::move(*it);
+            siblings.erase(it);
+        }
+    } else if (Scene* scene = object.GetScene()) {
+        std::unique_ptr<Object> dying = scene->TakeRoot(object);
+    }
+}
+
+} // namespace engine

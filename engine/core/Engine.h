@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Backend;
+class Camera;
+class Component;
+class Input;
+class Object;
+class Scene;
+class TaskRunner;
+class TweenManager;
+
+// Owns the scenes, the task runner, the tweens and the input, and runs the frame:
+// input events; fixed-step waits; OnFrame; task resumption; tweens; OnLateFrame;
+// end-of-frame waits; removal of destroyed objects and scene loads; drawing.
+// One engine exists at a time and is reached through Engine::Get().
+class Engine {
+public:
+    enum class Phase { Idle, Input, FixedStep, Frame, Tasks, Tweens, LateFrame, EndOfFrame, Draw };
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The running engine.
+    static Engine& Get();
+    // The running engine, or none.
+    static Engine* Current();
+
+    // Sets where events come from and where frames are drawn (may be none).
+    void SetBackend(Backend* backend) { m_backend = backend; }
+    Backend* GetBackend() const { return m_backend; }
+
+    // Registers a scene by name with the function that fills it.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Loads a registered scene (at the end of the frame when called during one).
+    bool LoadScene(const std::string& name);
+    // The scene loaded last.
+    Scene& CurrentScene() { return *m_scene; }
+    // The scene of objects kept across loads.
+    Scene& PersistentScene() { return *m_persistent; }
+    // Keeps a root object (and its children) alive across scene loads.
+    void KeepAcrossLoads(Object& root);
+
+    // Runs one frame of the fixed step.
+    void RunFrame();
+    // The part of the frame now running.
+    Phase CurrentPhase() const { return m_phase; }
+
+    // Tells every active component that the application was paused or resumed.
+    void SendAppPause(bool paused);
+    // Tells every active component that the application quits and asks the backend to stop.
+    void Quit();
+    bool QuitRequested() const { return m_quit; }
+
+    // Screen size in pixels.
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return m_screenWidth; }
+    int ScreenHeight() const { return m_screenHeight; }
+
+    TaskRunner& Tasks() { return *m_tasks; }
+    TweenManager& Tweens() { return *m_tweens; }
+    Input& GetInput() { return *m_input; }
+
+    // Active cameras, front-most last (by order, then registration).
+    std::vector<Camera*> Cameras() const;
+    // A live object by id, or none once it is destroyed.
+    Object* FindObject(std::uint64_t id) const;
+    // Number of live objects.
+    std::size_t ObjectCount() const { return m_objects.size(); }
+
+    // Engine use: bookkeeping of objects, components and cameras.
+    std::uint64_t RegisterObject(Object* object);
+    void UnregisterObject(Object* object);
+    void RegisterComponent(Component* component);
+    void UnregisterComponent(Component* component);
+    void QueueDestroy(Object* object);
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+
+private:
+    void BeginPass();
+    void FramePass();
+    void LatePass();
+    void ProcessDestroys();
+    void DestroyNow(Object& object);
+    void ReleaseTree(Object& object);
+    void DoLoadScene(const std::string& name);
+    void CompactComponents();
+
+    Backend* m_backend = nullptr;
+    std::unique_ptr<TaskRunner> m_tasks;
+    std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<Input> m_input;
+    std::unique_ptr<Scene> m_persistent;
+    std::unique_ptr<Scene> m_scene;
+    std::map<std::string, SceneBuilder> m_builders;
+    std::string m_pendingScene;
+    std::unordered_map<std::uint64_t, Object*> m_objects;
+    std::vector<Component*> m_components;
+    std::vector<std::uint64_t> m_destroyQueue;
+    std::vector<Camera*> m_cameras;
+    std::uint64_t m_nextObjectId = 0;
+    std::size_t m_nullComponents = 0;
+    int m_screenWidth = 640;
+    int m_screenHeight = 1136;
+    Phase m_phase = Phase::Idle;
+    bool m_inFrame = false;
+    bool m_quit = false;
+    bool m_shuttingDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Object;
+
+// Position, rotation (Euler degrees) and scale of an object relative to its parent.
+// A half turn about x or y mirrors what is drawn.
+class Transform {
+public:
+    explicit Transform(Object& owner) : m_object(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    // The object this transform belongs to.
+    Object& GetObject() const { return *m_object; }
+    // The parent's transform, or none for a root object.
+    Transform* Parent() const;
+
+    const Vec3& LocalPosition() const { return m_position; }
+    void SetLocalPosition(const Vec3& p) { m_position = p; }
+    const Vec3& LocalEuler() const { return m_euler; }
+    void SetLocalEuler(const Vec3& degrees) { m_euler = degrees; }
+    const Vec3& LocalScale() const { return m_scale; }
+    void SetLocalScale(const Vec3& s) { m_scale = s; }
+
+    // Position in the world.
+    Vec3 Position() const;
+    void SetPosition(const Vec3& world);
+
+    // Local to parent.
+    Mat4 LocalMatrix() const { return Mat4::TRS(m_position, m_euler, m_scale); }
+    // Local to world.
+    Mat4 WorldMatrix() const;
+    // A point of this object's space in the world.
+    Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
+    // A world point in this object's space.
+    Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
+
+private:
+    Object* m_object;
+    Vec3 m_position{0, 0, 0};
+    Vec3 m_euler{0, 0, 0};
+    Vec3 m_scale{1, 1, 1};
+};
+
+} // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/task/TaskRunner.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Frame times are sums of 1/60; a wait of 0.1 s must not slip a frame on rounding.
+constexpr double kTimeEpsilon = 1e-6;
+
+} // namespace
+
+TaskRunner::~TaskRunner()
+{
+    Clear();
+}
+
+TaskRecord& TaskRunner::NewRecord(Component* owner)
+{
+    auto record = std::make_unique<TaskRecord>();
+    record->id = ++m_nextId;
+    record->owner = owner;
+    TaskRecord* r = record.get();
+    m_records.push_back(std::move(record));
+    m_live[r->id] = r;
+    return *r;
+}
+
+TaskHandle TaskRunner::Start(Component* owner, Task task)
+{
+    if (!task.Valid()) return {};
+    Task::Handle h = task.Release();
+    TaskRecord& r = NewRecord(owner);
+    r.root = h;
+    r.leaf = h;
+    h.promise().record = &r;
+    if (owner) ++owner->m_taskCount;
+    TaskHandle handle{r.id};
+    Resume(r);
+    return handle;
+}
+
+InvokeHandle TaskRunner::Invoke(Component* owner, std::function<void()> fn, float seconds)
+{
+    if (!fn) return {};
+    TaskRecord& r = NewRecord(owner);
+    r.callback = std::move(fn);
+    r.isInvoke = true;
+    r.kind = WaitKind::Seconds;
+    r.target = Time::NowPrecise() + seconds;
+    r.frame = Time::FrameCount();
+    if (owner) ++owner->m_invokeCount;
+    return InvokeHandle{r.id};
+}
+
+void TaskRunner::Suspend(TaskRecord* record, std::coroutine_handle<> leaf, WaitKind kind, double target)
+{
+    if (!record) return;
+    record->leaf = leaf;
+    record->kind = kind;
+    record->target = target;
+    record->frame = Time::FrameCount();
+}
+
+void TaskRunner::Resume(TaskRecord& r)
+{
+    r.kind = WaitKind::None;
+    r.running = true;
+    ++m_resumeDepth;
+    if (r.isInvoke) {
+        auto fn = std::move(r.callback);
+        r.callback = nullptr;
+        fn();
+        r.done = true;
+    } else {
+        r.condition = nullptr;
+        r.leaf.resume();
+    }
+    --m_resumeDepth;
+    r.running = false;
+    if (r.done || r.stopped || r.failed) Finish(r);
+}
+
+void TaskRunner::Finish(TaskRecord& r)
+{
+    if (r.dead) return;
+    r.dead = true;
+    ++m_dead;
+    m_live.erase(r.id);
+    if (r.owner) {
+        if (r.isInvoke) --r.owner->m_invokeCount;
+        else --r.owner->m_taskCount;
+    }
+    r.callback = nullptr;
+    r.condition = nullptr;
+    std::coroutine_handle<> root = r.root;
+    r.root = {};
+    r.leaf = {};
+    // Destroying the frame may run destructors that start or stop other tasks.
+    if (root) root.destroy();
+}
+
+void TaskRunner::StopRecord(TaskRecord& r)
+{
+    if (r.dead) return;
+    if (r.running) {
+        r.stopped = true;
+        return;
+    }
+    Finish(r);
+}
+
+void TaskRunner::Stop(TaskHandle handle)
+{
+    auto it = m_live.find(handle.id);
+    if (it != m_live.end() && !it->second->isInvoke) StopRecord(*it->second);
+}
+
+void TaskRunner::Cancel(InvokeHandle handle)
+{
+    auto it = m_live.find(handle.id);
+    if (it != m_live.end() && it->second->isInvoke) StopRecord(*it->second);
+}
+
+void TaskRunner::StopAll(Component* owner)
+{
+    if (!owner || owner->m_taskCount == 0) return;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        TaskRecord& r = *m_records[i];
+        if (r.owner == owner && !r.isInvoke) StopRecord(r);
+    }
+}
+
+void TaskRunner::CancelAll(Component* owner)
+{
+    if (!owner || owner->m_invokeCount == 0) return;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        TaskRecord& r = *m_records[i];
+        if (r.owner == owner && r.isInvoke) StopRecord(r);
+    }
+}
+
+void TaskRunner::Release(Component* owner)
+{
+    StopAll(owner);
+    CancelAll(owner);
+    // Records of an owner that is going away must not point at it any more.
+    if (!owner) return;
+    for (auto& r : m_records) {
+        if (r->owner != owner) continue;
+        if (!r->dead) {
+            // Still on the stack: it ends when it returns, without its owner.
+            if (r->isInvoke) --owner->m_invokeCount;
+            else --owner->m_taskCount;
+        }
+        r->owner = nullptr;
+    }
+}
+
+void TaskRunner::Clear()
+{
+    for (size_t i = 0; i < m_records.size(); ++i) StopRecord(*m_records[i]);
+    Compact();
+}
+
+bool TaskRunner::IsRunning(TaskHandle handle) const
+{
+    auto it = m_live.find(handle.id);
+    return it != m_live.end() && !it->second->isInvoke && !it->second->stopped;
+}
+
+bool TaskRunner::IsPending(InvokeHandle handle) const
+{
+    auto it = m_live.find(handle.id);
+    return it != m_live.end() && it->second->isInvoke && !it->second->running;
+}
+
+void TaskRunner::Compact()
+{
+    if (m_passDepth > 0 || m_resumeDepth > 0 || m_dead == 0) return;
+    std::erase_if(m_records, [](const std::unique_ptr<TaskRecord>& r) { return r->dead; });
+    m_dead = 0;
+}
+
+template <class Pred>
+void TaskRunner::Pass(Pred ready)
+{
+    ++m_passDepth;
+    // Records started during the pass are first looked at in the next one.
+    size_t count = m_records.size();
+    for (size_t i = 0; i < count; ++i) {
+        TaskRecord& r = *m_records[i];
+        if (r.dead || r.running || r.kind == WaitKind::None) continue;
+        if (ready(r)) Resume(r);
+    }
+    --m_passDepth;
+    Compact();
+}
+
+void TaskRunner::ResumeFixedStep()
+{
+    std::uint64_t frame = Time::FrameCount();
+    Pass([frame](const TaskRecord& r) { return r.kind == WaitKind::FixedStep && r.frame < frame; });
+}
+
+void TaskRunner::ResumeFrame()
+{
+    std::uint64_t frame = Time::FrameCount();
+    double now = Time::NowPrecise();
+    double real = Time::RealPrecise();
+    Pass([=](const TaskRecord& r) {
+        if (r.frame >= frame) return false;
+        switch (r.kind) {
+        case WaitKind::Frame: return true;
+        case WaitKind::Seconds: return now + kTimeEpsilon >= r.target;
+        case WaitKind::RealSeconds: return real + kTimeEpsilon >= r.target;
+        case WaitKind::Condition: return !r.condition || r.condition() == r.wantCondition;
+        default: return false;
+        }
+    });
+}
+
+void TaskRunner::ResumeEndOfFrame()
+{
+    Pass([](const TaskRecord& r) { return r.kind == WaitKind::EndOfFrame; });
+}
+
+} // namespace engine

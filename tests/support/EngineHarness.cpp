@@ -1,0 +1,103 @@
+#include "tests/support/EngineHarness.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+using namespace engine;
+
+EngineHarness::EngineHarness(int screenWidth, int screenHeight, std::uint32_t seed)
+    : m_engine(std::make_unique<engine::Engine>())
+{
+    m_engine->SetBackend(&m_backend);
+    m_engine->SetScreenSize(screenWidth, screenHeight);
+    Random::Seed(seed);
+}
+
+EngineHarness::~EngineHarness() = default;
+
+Object& EngineHarness::Create(const std::string& name, Object* parent)
+{
+    return Scene().CreateObject(name, parent);
+}
+
+Camera& EngineHarness::AddCamera(const std::string& name, int order, float orthographicSize, const Vec3& position)
+{
+    Object& o = Create(name);
+    o.GetTransform().SetPosition(position);
+    Camera& cam = o.AddComponent<Camera>();
+    cam.SetOrder(order);
+    cam.SetOrthographicSize(orthographicSize);
+    return cam;
+}
+
+void EngineHarness::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) m_engine->RunFrame();
+}
+
+void EngineHarness::Advance(float seconds)
+{
+    int frames = static_cast<int>(std::ceil(seconds / Time::kFixedStep - 1e-4));
+    Step(frames < 0 ? 0 : frames);
+}
+
+void EngineHarness::PressScreen(Vec2 screen)
+{
+    m_backend.Queue({Input::EventType::PointerDown, screen, false});
+    Step();
+}
+
+void EngineHarness::MoveScreen(Vec2 screen)
+{
+    m_backend.Queue({Input::EventType::PointerMove, screen, false});
+    Step();
+}
+
+void EngineHarness::ReleaseScreen(Vec2 screen)
+{
+    m_backend.Queue({Input::EventType::PointerUp, screen, false});
+    Step();
+}
+
+void EngineHarness::TapScreen(Vec2 screen)
+{
+    PressScreen(screen);
+    ReleaseScreen(screen);
+}
+
+Vec2 EngineHarness::ToScreen(const Vec3& world, const Camera* camera) const
+{
+    if (!camera) {
+        auto cams = m_engine->Cameras();
+        if (cams.empty()) return world.XY();
+        camera = cams.back();
+    }
+    return camera->WorldToScreen(world);
+}
+
+void EngineHarness::Press(const Vec3& world, const Camera* camera) { PressScreen(ToScreen(world, camera)); }
+void EngineHarness::Move(const Vec3& world, const Camera* camera) { MoveScreen(ToScreen(world, camera)); }
+void EngineHarness::Release(const Vec3& world, const Camera* camera) { ReleaseScreen(ToScreen(world, camera)); }
+void EngineHarness::Tap(const Vec3& world, const Camera* camera) { TapScreen(ToScreen(world, camera)); }
+
+void EngineHarness::BackKey()
+{
+    m_backend.Queue({Input::EventType::BackKey, {}, false});
+    Step();
+}
+
+void EngineHarness::AppPause(bool paused)
+{
+    m_backend.Queue({Input::EventType::AppPause, {}, paused});
+    Step();
+}
+
+void EngineHarness::AppFocus(bool focused)
+{
+    m_backend.Queue({Input::EventType::AppFocus, {}, focused});
+    Step();
+}
