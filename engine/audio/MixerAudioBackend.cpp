@@ -10,7 +10,41 @@
 #include <cmath>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine {
+
+namespace {
+
+// The sound library below SDL writes its own complaints to stderr when there is no card;
+// we say it once in our own words instead.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_ = -1;
+};
+
+} // namespace
 
 void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const
 {
@@ -22,14 +56,22 @@ void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(int channels)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::EngineInfo(std::string("No sound device, playing silently: ") + SDL_GetError());
-        return nullptr;
+    std::string failure;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_OGG);
+            if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::EngineInfo(std::string("No sound device, playing silently: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        Log::EngineInfo("No sound device, playing silently (" + failure + ")");
         return nullptr;
     }
     int frequency = 44100, deviceChannels = 2;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -134,6 +136,20 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
         Log::EngineError("Atlas folder missing: " + folder);
         return atlas;
     }
+    // A folder may say how many design pixels make one world unit (board pictures do).
+    float pixelsPerUnit = 100.0f;
+    if (auto settings = ReadFile(fs::path(folder) / "atlas.json")) {
+        auto json = nlohmann::json::parse(*settings, nullptr, false);
+        if (json.is_object() && json.contains("pixelsPerUnit") && json["pixelsPerUnit"].is_number() &&
+            json["pixelsPerUnit"].get<float>() > 0)
+            pixelsPerUnit = json["pixelsPerUnit"].get<float>();
+        else
+            Log::EngineError("Atlas settings unreadable: " + name + "/atlas.json");
+    }
+    // A world unit shows as 100 interface units, so pictures with more pixels per unit are
+    // rasterised smaller to stay about one page pixel per screen pixel.
+    float rasterScale = scale * 100.0f / pixelsPerUnit;
+
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".svg")
@@ -148,8 +164,8 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
             Log::EngineError("Sprite has no readable size: " + name + "/" + spriteName);
             continue;
         }
-        int w = std::max(1, static_cast<int>(std::lround(info->width * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(info->height * scale)));
+        int w = std::max(1, static_cast<int>(std::lround(info->width * rasterScale)));
+        int h = std::max(1, static_cast<int>(std::lround(info->height * rasterScale)));
         SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
         SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw)
@@ -162,6 +178,7 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
         SDL_FreeSurface(raw);
     }
     atlas->Pack(renderer, pageSize);
+    atlas->SetPixelsPerUnit(pixelsPerUnit);
     return atlas;
 }
 
@@ -277,6 +294,14 @@ const Sprite* Atlas::Find(const std::string& spriteName) const
     return nullptr;
 }
 
+void Atlas::SetPixelsPerUnit(float pixelsPerUnit)
+{
+    if (pixelsPerUnit <= 0)
+        return;
+    for (auto& [name, sprite] : sprites_)
+        sprite.pixelsPerUnit = pixelsPerUnit;
+}
+
 std::vector<std::string> Atlas::SpriteNames() const
 {
     std::vector<std::string> names;
@@ -311,6 +336,11 @@ Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
     MissingAtlases().erase(atlas->Name());
     Registry()[atlas->Name()] = std::move(atlas);
     return raw;
+}
+
+void Atlas::Unregister(const std::string& atlasName)
+{
+    Registry().erase(atlasName);
 }
 
 void Atlas::UnloadAll()

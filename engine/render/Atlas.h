@@ -29,7 +29,8 @@ public:
     explicit Atlas(std::string name);
     ~Atlas();
 
-    // Rasterises every NAME.svg in the folder at the given scale and packs the pictures.
+    // Rasterises every NAME.svg in the folder at the given scale and packs the pictures;
+    // an atlas.json beside them may give "pixelsPerUnit".
     static std::unique_ptr<Atlas> LoadFolder(SDL_Renderer* renderer, const std::string& name,
                                              const std::string& folder, float scale, int pageSize = 2048);
     // Reads size, pivot ("data-pivot") and slice borders ("data-border") of an SVG document.
@@ -39,6 +40,9 @@ public:
     void AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2 designSize, const SvgInfo& info);
     // Packs the added pictures into pages and uploads them.
     bool Pack(SDL_Renderer* renderer, int pageSize = 2048);
+
+    // Sets how many design pixels make one world unit, for every sprite of the atlas.
+    void SetPixelsPerUnit(float pixelsPerUnit);
 
     // The sprite of that name; none (logged once per name) when the atlas lacks it.
     const Sprite* Find(const std::string& spriteName) const;
@@ -54,6 +58,8 @@ public:
     static void LoadAll(SDL_Renderer* renderer, const std::string& root, float scale);
     // Registers an atlas made elsewhere under its name.
     static Atlas* Register(std::unique_ptr<Atlas> atlas);
+    // Drops one registered atlas.
+    static void Unregister(const std::string& atlasName);
     // Drops every registered atlas (before the renderer goes away).
     static void UnloadAll();
     // A registered atlas, or none.
