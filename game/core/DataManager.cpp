@@ -1,0 +1,99 @@
+#include "game/core/DataManager.h"
+
+#include "engine/io/SettingsFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::optional<std::string>& OverriddenZipCode()
+{
+    static std::optional<std::string> code;
+    return code;
+}
+
+} // namespace
+
+std::string DataManager::StageResourcePath(int stage)
+{
+    return "Data/Stage/" + std::to_string(stage);
+}
+
+std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/)
+{
+    return LoadFromResourceZip<Stage>(StageResourcePath(stage));
+}
+
+std::optional<MysteryData> DataManager::LoadMysteryData(int /*set*/)
+{
+    return LoadFromResourceZip<MysteryData>(MysteryResourcePath);
+}
+
+std::optional<S_TreeData> DataManager::LoadSTreeData(int /*set*/)
+{
+    std::optional<S_TreeData> data = LoadFromResourceZip<S_TreeData>(STreeResourcePath);
+    if (!data)
+        Util::Debug::LogError("S_TreeData.txt not exist");
+    return data;
+}
+
+std::string DataManager::SetFolder(int set)
+{
+    return Path_Stage + static_cast<char>('A' + set) + "/";
+}
+
+std::string DataManager::StageFilePath(int stage, int set)
+{
+    return SetFolder(set) + std::to_string(stage) + ".txt";
+}
+
+std::string DataManager::MysteryFilePath(int set)
+{
+    return SetFolder(set) + "Item/MysteryData.txt";
+}
+
+std::string DataManager::STreeFilePath(int set)
+{
+    return SetFolder(set) + "Item/S_TreeData.txt";
+}
+
+bool DataManager::SaveStage(int stage, const Stage& csd, int set)
+{
+    return SaveToFile(StageFilePath(stage, set), csd);
+}
+
+bool DataManager::SaveMysteryData(const MysteryData& info, int set)
+{
+    return SaveToFile(MysteryFilePath(set), info);
+}
+
+bool DataManager::SaveSTreeData(const S_TreeData& info, int set)
+{
+    return SaveToFile(STreeFilePath(set), info);
+}
+
+void DataManager::SetZipCode(std::optional<std::string> code)
+{
+    OverriddenZipCode() = std::move(code);
+}
+
+// Read anew each time: a few hundred bytes, and a changed file is never missed.
+std::optional<std::string> DataManager::ZipCode()
+{
+    if (OverriddenZipCode())
+        return OverriddenZipCode();
+    const char* path = std::getenv("THREEMATCH_SECRETS");
+    if (!path || !*path) {
+        Util::Debug::LogError("THREEMATCH_SECRETS is not set; zipped resources cannot be opened");
+        return std::nullopt;
+    }
+    std::optional<engine::SettingsFile> secrets = engine::SettingsFile::Load(path);
+    if (!secrets)
+        return std::nullopt;
+    std::optional<std::string> password = secrets->Get("zip_password");
+    if (!password) {
+        Util::Debug::LogError("the secrets file has no zip_password");
+        return std::nullopt;
+    }
+    return ZipManager::PasswordCode(*password);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "game/core/Debug.h"
+#include "game/core/JFileMgr.h"
+#include "game/core/MysteryData.h"
+#include "game/core/S_TreeData.h"
+#include "game/core/SecurityPlayerPrefs.h"
+#include "game/core/Stage.h"
+#include "game/core/ZipManager.h"
+
+#include "engine/io/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Turns resources and files into records and records into JSON text. Every
+// loader catches its faults, logs them and gives none; nothing is cached.
+class DataManager {
+public:
+    // Folder of the editor's plain stage files.
+    static inline std::string Path_Stage = "Assets/Data/Stage/";
+
+    // Stage n from its zipped resource "Data/Stage/n"; set is not used.
+    static std::optional<Stage> LoadStage(int stage, int set);
+    static std::optional<MysteryData> LoadMysteryData(int set);
+    static std::optional<S_TreeData> LoadSTreeData(int set);
+
+    // Editor files "<Path_Stage><set letter>/n.txt" and the two table files.
+    static bool SaveStage(int stage, const Stage& csd, int set);
+    static bool SaveMysteryData(const MysteryData& info, int set);
+    static bool SaveSTreeData(const S_TreeData& info, int set);
+    static std::string StageFilePath(int stage, int set);
+    static std::string MysteryFilePath(int set);
+    static std::string STreeFilePath(int set);
+
+    // The hex code of the password of every zipped resource: the one set by
+    // SetZipCode, else "zip_password" of the secrets file named by THREEMATCH_SECRETS.
+    static std::optional<std::string> ZipCode();
+    // Overrides the secrets file; none goes back to it.
+    static void SetZipCode(std::optional<std::string> code);
+
+    // The record of a zipped JSON resource; none when missing, unreadable or unsound.
+    template <typename T>
+    static std::optional<T> LoadFromResourceZip(const std::string& path)
+    {
+        std::optional<std::string> bytes = engine::Resources::ReadBytes(path);
+        if (!bytes) {
+            Util::Debug::LogError("resource not found: " + path);
+            return std::nullopt;
+        }
+        std::optional<std::string> code = ZipCode();
+        if (!code) {
+            Util::Debug::LogError("no zip password to open " + path);
+            return std::nullopt;
+        }
+        std::optional<std::string> text = ZipManager::UnZipText(*bytes, *code);
+        if (!text) {
+            Util::Debug::LogError("cannot open the archive of " + path + " (damaged, empty or wrong password)");
+            return std::nullopt;
+        }
+        std::string fault;
+        std::optional<T> record = Parse<T>(*text, fault);
+        if (!record)
+            Util::Debug::LogError(path + " refused: " + fault);
+        return record;
+    }
+
+    // The record of a plain JSON resource; none when missing or unsound.
+    template <typename T>
+    static std::optional<T> LoadFromResource(const std::string& path)
+    {
+        std::optional<std::string> text = engine::Resources::ReadText(path);
+        if (!text)
+            return std::nullopt;
+        return Deserialize<T>(*text);
+    }
+
+    // The record in a plain JSON file; none, without a log line, when it fails.
+    template <typename T>
+    static std::optional<T> LoadFromFile(const std::string& path)
+    {
+        std::optional<std::string> text = JFileMgr::File_Read_String(path);
+        if (!text)
+            return std::nullopt;
+        std::string fault;
+        return Parse<T>(*text, fault);
+    }
+
+    // The record stored as JSON under key in the encrypted store; none when the
+    // key is absent (read as "-1") or its text is no such record.
+    template <typename T>
+    static std::optional<T> LoadFromPlayerPrefs(const std::string& key)
+    {
+        const std::string text = SecurityPlayerPrefs::GetString(key, "-1");
+        if (text == "-1")
+            return std::nullopt;
+        std::string fault;
+        std::optional<T> record = Parse<T>(text, fault);
+        if (!record)
+            Util::Debug::Log("error Load Data " + key + " " + fault);
+        return record;
+    }
+
+    // Stores the record's JSON text under key; the store is not saved here.
+    template <typename T>
+    static void SaveToPlayerPrefs(const std::string& key, const T& obj)
+    {
+        SecurityPlayerPrefs::SetString(key, Serialize(obj));
+    }
+
+    // Writes the record's JSON text to a file.
+    template <typename T>
+    static bool SaveToFile(const std::string& path, const T& obj)
+    {
+        return JFileMgr::File_Create_String(path, Serialize(obj, true));
+    }
+
+    // The record's JSON text, members in declaration order.
+    template <typename T>
+    static std::string Serialize(const T& obj, bool indented = false)
+    {
+        nlohmann::ordered_json j = obj;
+        return indented ? j.dump(2) + "\n" : j.dump();
+    }
+
+    // The record read from JSON text; none, logged, when it is unsound.
+    template <typename T>
+    static std::optional<T> Deserialize(std::string_view data)
+    {
+        std::string fault;
+        std::optional<T> record = Parse<T>(data, fault);
+        if (!record)
+            Util::Debug::LogError("error Load Data " + fault);
+        return record;
+    }
+
+    // The record read from JSON text and checked when it can check itself;
+    // on failure none, and fault says why.
+    template <typename T>
+    static std::optional<T> Parse(std::string_view text, std::string& fault)
+    {
+        try {
+            T record;
+            from_json(nlohmann::json::parse(text), record);
+            if constexpr (requires(const T& t) { t.Validate(); }) {
+                if (std::optional<std::string> problem = record.Validate()) {
+                    fault = *problem;
+                    return std::nullopt;
+                }
+            }
+            return record;
+        } catch (const std::exception& e) {
+            fault = e.what();
+            return std::nullopt;
+        }
+    }
+
+    static std::string StageResourcePath(int stage);
+    static inline const std::string MysteryResourcePath = "Data/Stage/Item/MysteryData";
+    static inline const std::string STreeResourcePath = "Data/Stage/Item/S_TreeData";
+
+private:
+    static std::string SetFolder(int set);
+};

@@ -1,0 +1,19 @@
+#include "game/core/Extensions.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+std::string Extensions::TypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::invalid_argument Extensions::NotAnEnum(const std::type_info& type)
+{
+    return std::invalid_argument("Argumnent " + TypeName(type) + " is not an Enum");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Text and byte files on disk; every path has its '\' separators turned into '/'.
+class JFileMgr {
+public:
+    // Writes the text as UTF-8, replacing any old content; missing folders are made.
+    static bool File_Create_String(const std::string& path, const std::string& data);
+    // The whole file as UTF-8 text; none when it cannot be read.
+    static std::optional<std::string> File_Read_String(const std::string& path);
+    // The whole file as bytes; none when it cannot be read.
+    static std::optional<std::string> File_Read_Bytes(const std::string& path);
+    // Creates or truncates the file and writes all bytes.
+    static bool File_Create(const std::string& path, const std::string& bytes);
+    static bool File_Exist(const std::string& path);
+    static bool File_Delete(const std::string& path);
+    static bool File_Move(const std::string& from, const std::string& to);
+    static bool Directory_Exist(const std::string& path);
+    static bool Directory_Create(const std::string& path);
+
+    // The path with '/' separators.
+    static std::string Normalise(const std::string& path);
+};
