@@ -44,7 +44,7 @@ public:
 
     // Registers a scene by name with the function that fills it.
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    // Loads a registered scene (at the end of the frame when called during one).
+    // Loads a registered scene: at once between frames, else at the end of the frame.
     bool LoadScene(const std::string& name);
     // The scene loaded last.
     Scene& CurrentScene() { return *m_scene; }
