@@ -185,9 +185,13 @@ void SoundManager::PlayBGM(const std::string& clip, bool loop, bool useFade, flo
 {
     if (!m_isBGM)
         return;
-    if (m_isBGMPlaying && m_curBGM && m_curBGM->m_clip && m_curBGM->m_clip->Name() == clip)
+    // A fade already bringing this track in goes on; any other fade ends first, so that the
+    // latest call decides what plays and no late step of the old fade touches the new track.
+    if (m_fade.incoming && m_fade.incoming->m_clip && m_fade.incoming->m_clip->Name() == clip)
         return;
     EndFade();
+    if (m_isBGMPlaying && m_curBGM && m_curBGM->m_clip && m_curBGM->m_clip->Name() == clip)
+        return;
 
     Sound* next = Find(clip);
     if (!next)

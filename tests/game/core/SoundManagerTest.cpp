@@ -390,6 +390,24 @@ TEST_F(SoundManagerTest, ANewCallEndsARunningFadeFirst)
     EXPECT_FALSE(Playing("intro_bgm"));
     EXPECT_TRUE(Playing("play_bgm2"));
     EXPECT_FLOAT_EQ(VolumeOf("play_bgm2"), 1.0f);
+
+    // Asking back for the track that is fading out: the latest call wins.
+    sm.PlayBGM("play_bgm1", true, true);
+    harness->Advance(0.2f);
+    sm.PlayBGM("play_bgm2", true, true);
+    harness->Advance(2.0f);
+    EXPECT_TRUE(Playing("play_bgm2"));
+    EXPECT_FALSE(Playing("play_bgm1"));
+    EXPECT_EQ(sm.CurrentBGM()->m_clip->Name(), "play_bgm2");
+
+    // Asking again for the track a fade is bringing in changes nothing.
+    sm.StopBGM(false);
+    sm.PlayBGM("clear_bgm", true, true);
+    harness->Advance(0.2f);
+    sm.PlayBGM("clear_bgm", true, true);
+    harness->Advance(1.0f);
+    EXPECT_EQ(CallsOf(Kind::Play, "clear_bgm").size(), 1u);
+    EXPECT_FLOAT_EQ(VolumeOf("clear_bgm"), 1.0f);
 }
 
 TEST(SoundClipsOnDevice, EveryClipLoadsAndPlaysThroughTheMixer)
