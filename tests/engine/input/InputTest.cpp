@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     void OnPointerPress(const PointerEvent&) override { m_trace.push_back(m_name + " press"); }
     void OnPointerDrag(const PointerEvent& e) override
     {
-        if (m_logDrags) m_trace.push_back(m_name + " drag " + std::to_string(static_cast<int>(e.world.x * 10)));
+        if (m_logDrags) m_trace.push_back(m_name + " drag " + std::to_string(std::lround(e.world.x * 10)));
     }
     void OnPointerEnter(const PointerEvent&) override { m_trace.push_back(m_name + " enter"); }
     bool m_logDrags = false;
