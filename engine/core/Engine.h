@@ -62,6 +62,7 @@ public:
     void SendAppPause(bool paused);
     // Tells every active component that the application quits and asks the backend to stop.
     void Quit();
+    // True once Quit was called; the backend then stops running frames.
     bool QuitRequested() const { return m_quit; }
 
     // Screen size in pixels.
@@ -69,8 +70,11 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     int ScreenHeight() const { return m_screenHeight; }
 
+    // Tasks and delayed calls of every component.
     TaskRunner& Tasks() { return *m_tasks; }
+    // Every playing tween.
     TweenManager& Tweens() { return *m_tweens; }
+    // Touch, back key and application events.
     Input& GetInput() { return *m_input; }
 
     // Active cameras, front-most last (by order, then registration).
