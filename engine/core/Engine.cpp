@@ -6,7 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
+#include "engine/io/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/task/TaskRunner.h"
 #include "engine/tween/TweenManager.h"
@@ -32,6 +34,8 @@ Engine::Engine()
     m_input = std::make_unique<Input>();
     m_persistent = std::make_unique<Scene>("persistent");
     m_scene = std::make_unique<Scene>("");
+    Template::Register<BoxCollider>("BoxCollider");
+    Template::Register<Camera>("Camera");
 }
 
 Engine::~Engine()

@@ -1,10 +1,10 @@
 #include "engine/device/Device.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/io/Files.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 
 namespace engine {
@@ -27,7 +27,7 @@ State& GetState()
 
 void Report(const std::string& message)
 {
-    std::cerr << "[device] " << message << '\n';
+    engine::Log::EngineError("device: " + message);
 }
 
 fs::path DefaultDataFolder()

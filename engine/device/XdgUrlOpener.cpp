@@ -1,7 +1,8 @@
 #include "engine/device/XdgUrlOpener.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
-#include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@ bool XdgUrlOpener::Open(const std::string& url)
     // Fork twice so the handler is adopted by init and never left as our zombie.
     pid_t child = ::fork();
     if(child < 0) {
-        std::cerr << "[device] cannot start xdg-open\n";
+        engine::Log::EngineError("device: cannot start xdg-open");
         return false;
     }
     if(child == 0) {

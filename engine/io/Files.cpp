@@ -1,12 +1,13 @@
 #include "engine/io/Files.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <unistd.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 void Report(const std::string& message)
 {
-    std::cerr << "[files] " << message << '\n';
+    engine::Log::EngineError("files: " + message);
 }
 
 // Writes everything or fails; short writes happen on full disks and signals.

@@ -1,11 +1,11 @@
 #include "engine/io/PreferenceFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <iostream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -14,7 +14,7 @@ namespace {
 
 void Report(const std::string& message)
 {
-    std::cerr << "[preferences] " << message << '\n';
+    engine::Log::EngineError("preferences: " + message);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "engine/io/Resources.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
-#include <iostream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ fs::path& RootFolder()
 
 void Report(const std::string& message)
 {
-    std::cerr << "[resources] " << message << '\n';
+    engine::Log::EngineError("resources: " + message);
 }
 
 // True when `inner` is `outer` or lies below it; both already canonical.

@@ -1,11 +1,11 @@
 #include "engine/io/SettingsFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace {
 
 void Report(const std::string& message)
 {
-    std::cerr << "[settings] " << message << '\n';
+    engine::Log::EngineError("settings: " + message);
 }
 
 } // namespace

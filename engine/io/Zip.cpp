@@ -1,8 +1,9 @@
 #include "engine/io/Zip.h"
 
+#include "engine/core/Log.h"
+
 #include <zip.h>
 
-#include <iostream>
 #include <memory>
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace {
 
 void Report(const std::string& message)
 {
-    std::cerr << "[zip] " << message << '\n';
+    engine::Log::EngineError("zip: " + message);
 }
 
 struct ArchiveDiscard {

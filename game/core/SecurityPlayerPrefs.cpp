@@ -1,5 +1,6 @@
 #include "game/core/SecurityPlayerPrefs.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/SettingsFile.h"
@@ -7,7 +8,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 using engine::Crypto;
@@ -35,7 +35,7 @@ State& GetState()
 
 void Report(const std::string& message)
 {
-    std::cerr << "[store] " << message << '\n';
+    engine::Log::EngineError("store: " + message);
 }
 
 std::string Trim(const std::string& text)

@@ -58,13 +58,21 @@ double CoveredShare(SDL_Surface* surface)
     return total ? double(covered) / double(total) : 0.0;
 }
 
-class BoardArt : public ::testing::TestWithParam<const char*> {};
+struct AtlasCase {
+    const char* atlas;
+    // Board sprites cover whole cells; backgrounds are screen-sized pictures.
+    bool cellSized;
+};
+
+void PrintTo(const AtlasCase& c, std::ostream* os) { *os << c.atlas; }
+
+class BoardArt : public ::testing::TestWithParam<AtlasCase> {};
 
 // Every sprite must come out of our SVG rasteriser with real pixels where the cell is.
 TEST_P(BoardArt, EverySpriteRastersVisibly)
 {
-    auto files = SvgFiles(GetParam());
-    ASSERT_FALSE(files.empty()) << "no sprites under " << (kAtlasRoot / GetParam());
+    auto files = SvgFiles(GetParam().atlas);
+    ASSERT_FALSE(files.empty()) << "no sprites under " << (kAtlasRoot / GetParam().atlas);
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         std::string text = ReadFile(file);
@@ -82,7 +90,7 @@ TEST_P(BoardArt, EverySpriteRastersVisibly)
 TEST_P(BoardArt, SpritesUseOnlyWhatTheRasteriserDraws)
 {
     const std::regex viewBox(R"re(viewBox="0 0 (\d+) (\d+)" width="(\d+)" height="(\d+)")re");
-    for (const auto& file : SvgFiles(GetParam())) {
+    for (const auto& file : SvgFiles(GetParam().atlas)) {
         SCOPED_TRACE(file.filename().string());
         std::string text = ReadFile(file);
         EXPECT_EQ(text.find("<text"), std::string::npos);
@@ -94,10 +102,15 @@ TEST_P(BoardArt, SpritesUseOnlyWhatTheRasteriserDraws)
         ASSERT_TRUE(std::regex_search(text, m, viewBox));
         // whole cells, drawn on 128 units and shown at 72 design pixels each, so they line up on the board
         int w = std::stoi(m[1]), h = std::stoi(m[2]);
-        EXPECT_EQ(w % 128, 0);
-        EXPECT_EQ(h % 128, 0);
-        EXPECT_EQ(std::stoi(m[3]), w / 128 * 72);
-        EXPECT_EQ(std::stoi(m[4]), h / 128 * 72);
+        if (GetParam().cellSized) {
+            EXPECT_EQ(w % 128, 0);
+            EXPECT_EQ(h % 128, 0);
+            EXPECT_EQ(std::stoi(m[3]), w / 128 * 72);
+            EXPECT_EQ(std::stoi(m[4]), h / 128 * 72);
+        } else {
+            EXPECT_EQ(std::stoi(m[3]), w);
+            EXPECT_EQ(std::stoi(m[4]), h);
+        }
         size_t gradients = 0, userSpace = 0;
         for (size_t at = text.find("Gradient id="); at != std::string::npos; at = text.find("Gradient id=", at + 1))
             ++gradients;
@@ -111,7 +124,7 @@ TEST_P(BoardArt, SpritesUseOnlyWhatTheRasteriserDraws)
 // The names list is what templates are written from: it must match the files exactly.
 TEST_P(BoardArt, NamesListMatchesTheFiles)
 {
-    fs::path list = kAtlasRoot / GetParam() / "NAMES.md";
+    fs::path list = kAtlasRoot / GetParam().atlas / "NAMES.md";
     ASSERT_TRUE(fs::exists(list)) << list;
     std::set<std::string> listed;
     const std::regex row(R"(^\| `([A-Za-z0-9_]+)` \|)");
@@ -123,7 +136,7 @@ TEST_P(BoardArt, NamesListMatchesTheFiles)
         }
     }
     std::set<std::string> files;
-    for (const auto& file : SvgFiles(GetParam()))
+    for (const auto& file : SvgFiles(GetParam().atlas))
         files.insert(file.stem().string());
     for (const auto& name : files)
         EXPECT_TRUE(listed.count(name)) << "not in NAMES.md: " << name;
@@ -131,6 +144,9 @@ TEST_P(BoardArt, NamesListMatchesTheFiles)
         EXPECT_TRUE(files.count(name)) << "no file for: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt, ::testing::Values("board", "effect"));
+INSTANTIATE_TEST_SUITE_P(Atlases, BoardArt,
+                         ::testing::Values(AtlasCase{"board", true}, AtlasCase{"effect", true},
+                                           AtlasCase{"background", false}),
+                         [](const ::testing::TestParamInfo<AtlasCase>& info) { return std::string(info.param.atlas); });
 
 } // namespace
