@@ -224,3 +224,35 @@ TEST(Input, ColliderBoxFollowsItsObjectsTransform)
     EXPECT_FALSE(box.Contains({2, 0, 0}));
     EXPECT_FALSE(box.Contains({-2, 0.6f, 0}));
 }
+
+TEST(Input, AColliderGoneDuringAPressHearsNothingMore)
+{
+    struct Closer : Component, PointerHandler {
+        explicit Closer(Trace& t) : trace(t) {}
+        void OnPointerPress(const PointerEvent&) override
+        {
+            trace.push_back("press");
+            GetObject().SetActive(false);
+        }
+        void OnPointerRelease(const PointerEvent&) override { trace.push_back("release"); }
+        Trace& trace;
+    };
+    EngineHarness h;
+    Trace trace;
+    h.AddCamera("cam", 0, 5);
+    Object& window = h.Create("window");
+    window.AddComponent<BoxCollider>().SetSize({2, 2, 0});
+    window.AddComponent<Closer>(trace);
+    Object& doomed = MakeBox(h, trace, "doomed", {2, 0, 0});
+    h.Press({0, 0, 0});
+    h.Release({0, 0, 0});
+    EXPECT_EQ(trace, (Trace{"press"}));
+
+    trace.clear();
+    h.Press({2, 0, 0});
+    doomed.Destroy();
+    h.Step();
+    h.Release({2, 0, 0});
+    EXPECT_EQ(trace, (Trace{"doomed press"}));
+    EXPECT_EQ(Input::Get().PressedCollider(), nullptr);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A sound found by its name in the resource folder (NAME.wav or NAME.ogg under the clip folder).
+class AudioClip {
+public:
+    AudioClip(std::string name, int id, float length) : name_(std::move(name)), id_(id), length_(length) {}
+
+    // The clip of that name, loaded on first use into the current backend; none (logged once) when missing.
+    static AudioClip* Get(const std::string& name);
+    // Loads a clip from bytes under a name, replacing one of that name (tests, generated sounds).
+    static AudioClip* FromBytes(const std::string& name, const std::string& bytes);
+    // Resource folder the clips are looked up in ("sounds" by default).
+    static void SetFolder(const std::string& folder);
+    // Drops every loaded clip (their backend is going away).
+    static void UnloadAll();
+
+    const std::string& Name() const { return name_; }
+    // Backend id of the decoded samples.
+    int Id() const { return id_; }
+    // Length in seconds.
+    float Length() const { return length_; }
+
+private:
+    std::string name_;
+    int id_;
+    float length_;
+};
+
+} // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// The sound library below SDL writes its own complaints to stderr when there is no card;
+// we say it once in our own words instead.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_ = -1;
+};
+
+} // namespace
+
+void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const
+{
+    if (!chunk)
+        return;
+    // Resampled chunks own a buffer from SDL_malloc that Mix_FreeChunk releases (allocated flag set).
+    Mix_FreeChunk(chunk);
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(int channels)
+{
+    std::string failure;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_OGG);
+            if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+    }
+    if (!failure.empty()) {
+        Log::EngineInfo("No sound device, playing silently (" + failure + ")");
+        return nullptr;
+    }
+    int frequency = 44100, deviceChannels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &deviceChannels);
+    int allocated = Mix_AllocateChannels(channels);
+    return std::make_unique<MixerAudioBackend>(frequency, deviceChannels, allocated);
+}
+
+MixerAudioBackend::MixerAudioBackend(int frequency, int channelCount, int channels)
+    : frequency_(frequency), deviceChannels_(channelCount), generations_(static_cast<size_t>(std::max(0, channels)), 0)
+{
+}
+
+MixerAudioBackend::~MixerAudioBackend()
+{
+    Mix_HaltChannel(-1);
+    pitched_.clear();
+    clips_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudioBackend::LoadClip(const std::string& name, const std::string& bytes)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        Log::EngineError("Sound clip unreadable: " + name + ": " + Mix_GetError());
+        return -1;
+    }
+    clips_.emplace_back(chunk);
+    return static_cast<int>(clips_.size()) - 1;
+}
+
+float MixerAudioBackend::ClipLength(int clip) const
+{
+    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+        return 0;
+    // Chunks hold 16-bit samples in the device's layout.
+    double frames = static_cast<double>(clips_[clip]->alen) / (2.0 * deviceChannels_);
+    return static_cast<float>(frames / frequency_);
+}
+
+Mix_Chunk* MixerAudioBackend::Pitched(int clip, float pitch)
+{
+    int key = static_cast<int>(std::lround(pitch * 100.0f));
+    if (key == 100 || key <= 0)
+        return clips_[clip].get();
+    auto& slot = pitched_[{clip, key}];
+    if (slot)
+        return slot.get();
+    // A higher pitch plays the samples faster: resample by linear interpolation.
+    const Mix_Chunk* src = clips_[clip].get();
+    const auto* in = reinterpret_cast<const Sint16*>(src->abuf);
+    size_t inFrames = src->alen / (2 * deviceChannels_);
+    double step = key / 100.0;
+    size_t outFrames = static_cast<size_t>(inFrames / step);
+    if (outFrames == 0)
+        return clips_[clip].get();
+    auto* out = static_cast<Sint16*>(SDL_malloc(outFrames * deviceChannels_ * 2));
+    if (!out)
+        return clips_[clip].get();
+    for (size_t f = 0; f < outFrames; ++f) {
+        double pos = f * step;
+        size_t i0 = static_cast<size_t>(pos);
+        size_t i1 = std::min(i0 + 1, inFrames - 1);
+        double t = pos - i0;
+        for (int c = 0; c < deviceChannels_; ++c) {
+            double a = in[i0 * deviceChannels_ + c], b = in[i1 * deviceChannels_ + c];
+            out[f * deviceChannels_ + c] = static_cast<Sint16>(a + (b - a) * t);
+        }
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(outFrames * deviceChannels_ * 2));
+    if (!chunk) {
+        SDL_free(out);
+        return clips_[clip].get();
+    }
+    chunk->allocated = 1;
+    slot.reset(chunk);
+    return chunk;
+}
+
+AudioBackend::Voice MixerAudioBackend::Play(int clip, bool loop, float volume, float pitch)
+{
+    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+        return {};
+    Mix_Chunk* chunk = Pitched(clip, pitch);
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(generations_.size()))
+        return {};
+    Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+    return {channel, ++generations_[channel]};
+}
+
+bool MixerAudioBackend::Current(Voice voice) const
+{
+    return voice.channel >= 0 && voice.channel < static_cast<int>(generations_.size()) &&
+           generations_[voice.channel] == voice.generation;
+}
+
+void MixerAudioBackend::Stop(Voice voice)
+{
+    if (Current(voice))
+        Mix_HaltChannel(voice.channel);
+}
+
+bool MixerAudioBackend::IsPlaying(Voice voice) const
+{
+    return Current(voice) && Mix_Playing(voice.channel) != 0;
+}
+
+void MixerAudioBackend::SetVolume(Voice voice, float volume)
+{
+    if (Current(voice))
+        Mix_Volume(voice.channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioBackend::SetPaused(bool paused)
+{
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+} // namespace engine

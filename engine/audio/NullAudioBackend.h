@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <vector>
+
+namespace engine {
+
+// Plays nothing; used where no sound device can be opened. Clip lengths are still known.
+class NullAudioBackend : public AudioBackend {
+public:
+    int LoadClip(const std::string& name, const std::string& bytes) override;
+    float ClipLength(int clip) const override;
+    Voice Play(int, bool, float, float) override { return {}; }
+    void Stop(Voice) override {}
+    bool IsPlaying(Voice) const override { return false; }
+    void SetVolume(Voice, float) override {}
+    void SetPaused(bool) override {}
+
+    // Length in seconds of a WAV file's samples; none for other formats or bad data.
+    static float WavLength(const std::string& bytes);
+
+private:
+    std::vector<float> lengths_;
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/audio/RecordingAudioBackend.h"
+
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+int RecordingAudioBackend::LoadClip(const std::string& name, const std::string& bytes)
+{
+    float length = NullAudioBackend::WavLength(bytes);
+    clips_.push_back({name, length > 0 ? length : defaultLength_});
+    return static_cast<int>(clips_.size()) - 1;
+}
+
+float RecordingAudioBackend::ClipLength(int clip) const
+{
+    return clip >= 0 && clip < static_cast<int>(clips_.size()) ? clips_[clip].length : 0;
+}
+
+AudioBackend::Voice RecordingAudioBackend::Play(int clip, bool loop, float volume, float pitch)
+{
+    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+        return {};
+    Playing p{clip, loop, false, volume, pitch, Time::RealPrecise()};
+    voices_.push_back(p);
+    Voice v{static_cast<int>(voices_.size()) - 1, 1};
+    calls_.push_back({Kind::Play, clips_[clip].name, loop, volume, pitch, v});
+    return v;
+}
+
+const RecordingAudioBackend::Playing* RecordingAudioBackend::Find(Voice voice) const
+{
+    if (voice.channel < 0 || voice.channel >= static_cast<int>(voices_.size()))
+        return nullptr;
+    return &voices_[voice.channel];
+}
+
+void RecordingAudioBackend::Stop(Voice voice)
+{
+    const Playing* p = Find(voice);
+    if (!p)
+        return;
+    voices_[voice.channel].stopped = true;
+    calls_.push_back({Kind::Stop, clips_[p->clip].name, p->loop, p->volume, p->pitch, voice});
+}
+
+bool RecordingAudioBackend::IsPlaying(Voice voice) const
+{
+    const Playing* p = Find(voice);
+    if (!p || p->stopped)
+        return false;
+    if (p->loop || paused_)
+        return true;
+    float pitch = p->pitch > 0 ? p->pitch : 1.0f;
+    return Time::RealPrecise() - p->start < clips_[p->clip].length / pitch;
+}
+
+void RecordingAudioBackend::SetVolume(Voice voice, float volume)
+{
+    const Playing* p = Find(voice);
+    if (!p)
+        return;
+    voices_[voice.channel].volume = volume;
+    calls_.push_back({Kind::Volume, clips_[p->clip].name, p->loop, volume, p->pitch, voice});
+}
+
+void RecordingAudioBackend::SetPaused(bool paused)
+{
+    paused_ = paused;
+    calls_.push_back({paused ? Kind::Pause : Kind::Resume, {}, false, 0, 1, {}});
+}
+
+std::vector<std::string> RecordingAudioBackend::PlayedClips() const
+{
+    std::vector<std::string> names;
+    for (const Call& c : calls_)
+        if (c.kind == Kind::Play)
+            names.push_back(c.clip);
+    return names;
+}
+
+float RecordingAudioBackend::VolumeOf(Voice voice) const
+{
+    const Playing* p = Find(voice);
+    return p ? p->volume : 0;
+}
+
+} // namespace engine

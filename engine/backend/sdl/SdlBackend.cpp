@@ -1,0 +1,228 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kInterfaceHeight = 1136.0f;
+
+} // namespace
+
+void SdlBackend::FitPortrait(int desktopWidth, int desktopHeight, int& width, int& height)
+{
+    // Leave room for the desktop's panels and the window frame.
+    height = static_cast<int>(desktopHeight * 0.9f);
+    width = height * 9 / 16;
+    if (width > desktopWidth * 0.9f) {
+        width = static_cast<int>(desktopWidth * 0.9f);
+        height = width * 16 / 9;
+    }
+    width = std::max(width, 90);
+    height = std::max(height, 160);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
+{
+    if (options.offscreen) {
+        int w = options.width > 0 ? options.width : 720;
+        int h = options.height > 0 ? options.height : 1280;
+        auto renderer = Renderer::CreateOffscreen(w, h);
+        if (!renderer)
+            return nullptr;
+        return std::make_unique<SdlBackend>(nullptr, std::move(renderer));
+    }
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::EngineError(std::string("No display could be opened (") + SDL_GetError() +
+                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+        return nullptr;
+    }
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 540, 1060};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            usable = {0, 0, 540, 1060};
+        FitPortrait(usable.w, usable.h, w, h);
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::EngineError(std::string("No window could be opened (") + SDL_GetError() +
+                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    auto renderer = Renderer::CreateForWindow(window, options.software);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    auto backend = std::make_unique<SdlBackend>(window, std::move(renderer));
+    backend->sdlVideo_ = true;
+    return backend;
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    : window_(window), renderer_(std::move(renderer)), startCounter_(SDL_GetPerformanceCounter())
+{
+}
+
+SdlBackend::~SdlBackend()
+{
+    renderer_.reset();
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (sdlVideo_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::RealTime()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+float SdlBackend::ContentScale() const
+{
+    return static_cast<float>(renderer_->Height()) / kInterfaceHeight;
+}
+
+void SdlBackend::SetPaused(bool paused, Input& input)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    input.PushAppPause(paused);
+}
+
+void SdlBackend::Translate(const SDL_Event& event, Input& input)
+{
+    // Mouse positions come in window points; the frame may have more pixels (high DPI).
+    auto toFrame = [this](int x, int y) {
+        float sx = 1, sy = 1;
+        if (window_) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            if (ww > 0 && wh > 0) {
+                sx = static_cast<float>(renderer_->Width()) / ww;
+                sy = static_cast<float>(renderer_->Height()) / wh;
+            }
+        }
+        return Vec2{x * sx, y * sy};
+    };
+
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            pointerDown_ = true;
+            input.PushPointerDown(toFrame(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        // A finger cannot hover: only a held button moves the pointer.
+        if (pointerDown_)
+            input.PushPointerMove(toFrame(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+            pointerDown_ = false;
+            input.PushPointerUp(toFrame(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            input.PushBackKey();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            input.PushAppFocus(false);
+            SetPaused(true, input);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            input.PushAppFocus(true);
+            SetPaused(minimised_, input);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            SetPaused(true, input);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            SetPaused(!focused_, input);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            input.PushQuit();
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_QUIT:
+        input.PushQuit();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::PumpEvents(Input& input)
+{
+    if (!sdlVideo_)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Translate(event, input);
+}
+
+void SdlBackend::Draw()
+{
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return;
+    renderer_->RenderFrame(*engine);
+    if (window_)
+        renderer_->Present();
+}
+
+void SdlBackend::Run(Engine& engine, int frames)
+{
+    const double step = 1.0 / 60.0;
+    double next = RealTime();
+    for (int n = 0; frames <= 0 || n < frames; ++n) {
+        engine.RunFrame();
+        if (engine.QuitRequested())
+            break;
+        if (!window_)
+            continue; // off screen there is nobody to wait for
+        // A minimised window sleeps like a phone app in the background.
+        while (minimised_ && !engine.QuitRequested()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+                continue;
+            break;
+        }
+        next += step;
+        double now = RealTime();
+        if (next > now)
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
+        else if (now - next > 0.25)
+            next = now; // far behind (a stall): do not race to catch up
+    }
+}
+
+} // namespace engine

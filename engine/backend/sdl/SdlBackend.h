@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+// The desktop stand-in for the phone: a portrait window drawn by SDL, the mouse as the finger,
+// Escape as the back key, minimising or losing focus as the app going to the background.
+// Without a window it draws into memory only (screenshots).
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        std::string title = "threematch";
+        // Window size in pixels; 0 picks a 9:16 window that fits the desktop.
+        int width = 0, height = 0;
+        // No window: a software renderer drawing into memory.
+        bool offscreen = false;
+        // Software rendering even where acceleration exists.
+        bool software = false;
+    };
+
+    // Opens the window (or the off-screen frame); none, with one line saying why, when it cannot.
+    static std::unique_ptr<SdlBackend> Create(const Options& options);
+    SdlBackend(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+    ~SdlBackend() override;
+
+    void PumpEvents(Input& input) override;
+    double RealTime() override;
+    void Draw() override;
+
+    // Turns one SDL event into input events (public so tests can feed synthetic ones).
+    void Translate(const SDL_Event& event, Input& input);
+
+    // Runs frames at 60 per second until quit, or for a number of frames when above zero.
+    void Run(Engine& engine, int frames = 0);
+
+    Renderer& GetRenderer() { return *renderer_; }
+    SDL_Window* Window() const { return window_; }
+    // Frame pixels per interface unit, for rasterising sprites (the interface root is 1136 tall).
+    float ContentScale() const;
+    // The size a 9:16 window gets on a desktop of the given usable size.
+    static void FitPortrait(int desktopWidth, int desktopHeight, int& width, int& height);
+
+private:
+    void SetPaused(bool paused, Input& input);
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::uint64_t startCounter_ = 0;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool paused_ = false;
+    bool pointerDown_ = false;
+    bool sdlVideo_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+// A set of sprites rasterised from SVG files and packed into texture pages.
+class Atlas {
+public:
+    // Facts read from the root element of an SVG file.
+    struct SvgInfo {
+        float width = 0, height = 0;
+        std::optional<Vec2> pivot;
+        float border[4] = {0, 0, 0, 0};
+    };
+
+    explicit Atlas(std::string name);
+    ~Atlas();
+
+    // Rasterises every NAME.svg in the folder at the given scale and packs the pictures;
+    // an atlas.json beside them may give "pixelsPerUnit".
+    static std::unique_ptr<Atlas> LoadFolder(SDL_Renderer* renderer, const std::string& name,
+                                             const std::string& folder, float scale, int pageSize = 2048);
+    // Reads size, pivot ("data-pivot") and slice borders ("data-border") of an SVG document.
+    static std::optional<SvgInfo> ReadSvgInfo(const std::string& svgText);
+
+    // Adds one rasterised picture before packing (tests and generated pictures).
+    void AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2 designSize, const SvgInfo& info);
+    // Packs the added pictures into pages and uploads them.
+    bool Pack(SDL_Renderer* renderer, int pageSize = 2048);
+
+    // Sets how many design pixels make one world unit, for every sprite of the atlas.
+    void SetPixelsPerUnit(float pixelsPerUnit);
+
+    // The sprite of that name; none (logged once per name) when the atlas lacks it.
+    const Sprite* Find(const std::string& spriteName) const;
+    // True when the atlas holds that sprite (no log line).
+    bool Has(const std::string& spriteName) const { return sprites_.count(spriteName) != 0; }
+    const std::string& Name() const { return name_; }
+    // Names of every sprite, sorted.
+    std::vector<std::string> SpriteNames() const;
+    size_t PageCount() const { return pages_.size(); }
+    const Texture* Page(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
+
+    // Loads every folder under root as one atlas named after it, replacing those loaded before.
+    static void LoadAll(SDL_Renderer* renderer, const std::string& root, float scale);
+    // Registers an atlas made elsewhere under its name.
+    static Atlas* Register(std::unique_ptr<Atlas> atlas);
+    // Drops one registered atlas.
+    static void Unregister(const std::string& atlasName);
+    // Drops every registered atlas (before the renderer goes away).
+    static void UnloadAll();
+    // A registered atlas, or none.
+    static Atlas* Get(const std::string& atlasName);
+    // Looks a sprite up as (atlas, name); none, logged once, when either is missing.
+    static const Sprite* FindSprite(const std::string& atlasName, const std::string& spriteName);
+    // The scale the registered atlases were rasterised at (page pixels per design pixel).
+    static float LoadedScale();
+
+private:
+    struct Pending {
+        std::string name;
+        SDL_Surface* surface = nullptr;
+        Vec2 designSize;
+        SvgInfo info;
+    };
+
+    std::string name_;
+    std::vector<Pending> pending_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    std::map<std::string, Sprite> sprites_;
+    mutable std::set<std::string> reported_;
+};
+
+} // namespace engine

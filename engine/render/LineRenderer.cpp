@@ -1,0 +1,77 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+void LineRenderer::SetSprite(const std::string& atlas, const std::string& name)
+{
+    sprite_ = Atlas::FindSprite(atlas, name);
+}
+
+void LineRenderer::AddStrip(DrawList& list, const SortKey& key, const std::vector<StripPoint>& points,
+                            const Sprite* sprite, Vec2 textureScale, Vec2 textureOffset, BlendMode blend)
+{
+    const size_t n = points.size();
+    if (n < 2)
+        return;
+    std::vector<ScreenVertex> verts;
+    std::vector<int> indices;
+    verts.reserve(n * 2);
+    indices.reserve((n - 1) * 6);
+    auto sideOf = [](Vec3 d) {
+        Vec2 s{-d.y, d.x};
+        return s.Normalized();
+    };
+    for (size_t i = 0; i < n; ++i) {
+        // The side direction averages the two segments meeting here, so joints do not gape.
+        Vec2 side;
+        if (i == 0)
+            side = sideOf(points[1].position - points[0].position);
+        else if (i + 1 == n)
+            side = sideOf(points[n - 1].position - points[n - 2].position);
+        else
+            side = (sideOf(points[i].position - points[i - 1].position) + sideOf(points[i + 1].position - points[i].position)).Normalized();
+        Vec3 h{side.x * points[i].width * 0.5f, side.y * points[i].width * 0.5f, 0};
+        float u = points[i].u * textureScale.x + textureOffset.x;
+        Vec2 uvA{u, textureOffset.y}, uvB{u, textureScale.y + textureOffset.y};
+        if (sprite) {
+            uvA = sprite->PageUV(uvA);
+            uvB = sprite->PageUV(uvB);
+        }
+        verts.push_back({list.ToScreen(points[i].position - h), points[i].color, uvA});
+        verts.push_back({list.ToScreen(points[i].position + h), points[i].color, uvB});
+        if (i + 1 < n) {
+            int v = static_cast<int>(2 * i);
+            for (int k : {v, v + 1, v + 2, v + 1, v + 3, v + 2})
+                indices.push_back(k);
+        }
+    }
+    list.AddMesh(key, sprite ? sprite->texture : nullptr, verts, indices, blend);
+}
+
+void LineRenderer::Collect(DrawList& list)
+{
+    if (points_.size() < 2)
+        return;
+    Mat4 world = GetTransform().WorldMatrix();
+    std::vector<StripPoint> strip(points_.size());
+    float total = 0;
+    for (size_t i = 1; i < points_.size(); ++i)
+        total += Distance(points_[i], points_[i - 1]);
+    float along = 0;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        if (i > 0)
+            along += Distance(points_[i], points_[i - 1]);
+        float t = total > 0 ? along / total : 0;
+        strip[i].position = useWorldSpace ? points_[i] : world.MultiplyPoint(points_[i]);
+        strip[i].width = Lerp(startWidth, endWidth, t);
+        strip[i].color = Lerp(startColor, endColor, t);
+        strip[i].u = t;
+    }
+    AddStrip(list, GetSortKey(), strip, sprite_, textureScale, textureOffset, blend_);
+}
+
+} // namespace engine

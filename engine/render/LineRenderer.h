@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderable.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Sprite;
+
+// A strip of constant or tapering width through a list of points, with a textured material
+// stretched along it once (scaled and offset to pick one frame of a sheet).
+class LineRenderer : public Renderable {
+public:
+    // A point of a strip with its width and colour.
+    struct StripPoint {
+        Vec3 position;
+        float width = 0.1f;
+        Color color;
+        float u = 0;
+    };
+
+    // Points the line runs through, in world space or in the object's space.
+    const std::vector<Vec3>& Points() const { return points_; }
+    void SetPoints(std::vector<Vec3> points) { points_ = std::move(points); }
+    // No points: nothing is drawn.
+    void ClearPoints() { points_.clear(); }
+    bool useWorldSpace = true;
+
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor = Color::White(), endColor = Color::White();
+    // Material: texture coordinates are scaled, then offset (to show one frame of a sheet).
+    Vec2 textureScale{1, 1};
+    Vec2 textureOffset{0, 0};
+
+    const Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const std::string& atlas, const std::string& name);
+    BlendMode Blend() const { return blend_; }
+    void SetBlend(BlendMode blend) { blend_ = blend; }
+
+    // Adds a strip through world points (u along it, v across it), textured by the sprite.
+    static void AddStrip(DrawList& list, const SortKey& key, const std::vector<StripPoint>& points,
+                         const Sprite* sprite, Vec2 textureScale, Vec2 textureOffset, BlendMode blend);
+
+    void Collect(DrawList& list) override;
+
+private:
+    std::vector<Vec3> points_;
+    const Sprite* sprite_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderable.h"
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct Sprite;
+
+// Draws a mesh at its object's transform: textured by a sprite (repeating it in whole copies
+// when asked), plain coloured, or as a mask that shows what lies beneath.
+class MeshRenderer : public Renderable {
+public:
+    // A mask shows the frame as it was before this sorting order of its camera;
+    // the default is what earlier cameras drew, i.e. what lies beneath the whole field.
+    static constexpr int kBeneathCamera = std::numeric_limits<int>::min();
+
+    // The mesh drawn, owned elsewhere (none draws nothing).
+    Mesh* GetMesh() const { return mesh_; }
+    void SetMesh(Mesh* mesh) { mesh_ = mesh; owned_.reset(); }
+    // Gives the renderer a mesh to own.
+    Mesh& SetOwnedMesh(std::unique_ptr<Mesh> mesh);
+
+    // Picture mapped by the mesh's texture coordinates; none draws plain colour.
+    const Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const std::string& atlas, const std::string& name);
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    BlendMode Blend() const { return blend_; }
+    void SetBlend(BlendMode blend) { blend_ = blend; }
+    // Texture coordinates past 1 repeat the picture (the mesh is cut at every whole repeat).
+    bool Repeat() const { return repeat_; }
+    void SetRepeat(bool repeat) { repeat_ = repeat; }
+
+    // Turns the mesh into a mask covering what lies behind it with what lies beneath.
+    void SetMask(std::optional<int> belowSortingOrder = kBeneathCamera) { mask_ = belowSortingOrder; }
+    bool IsMask() const { return mask_.has_value(); }
+
+    // Cuts triangles so each lies within one whole repeat of the texture; coordinates are
+    // brought back into 0..1 of that repeat.
+    static void SplitIntoRepeats(const Mesh& in, Mesh& out);
+
+    void Collect(DrawList& list) override;
+
+private:
+    Mesh* mesh_ = nullptr;
+    std::unique_ptr<Mesh> owned_;
+    Mesh split_;
+    const Sprite* sprite_ = nullptr;
+    Color color_ = Color::White();
+    BlendMode blend_ = BlendMode::Alpha;
+    bool repeat_ = false;
+    std::optional<int> mask_;
+};
+
+} // namespace engine

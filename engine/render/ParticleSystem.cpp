@@ -1,0 +1,176 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void ParticleSystem::SetSprite(const std::string& atlas, const std::string& name)
+{
+    sprite_ = Atlas::FindSprite(atlas, name);
+}
+
+float ParticleSystem::Pick(const Range& r)
+{
+    if (r.max <= r.min)
+        return r.min;
+    std::uniform_real_distribution<float> d(r.min, r.max);
+    return d(random_);
+}
+
+void ParticleSystem::Play()
+{
+    if (playing_)
+        return;
+    playing_ = true;
+    time_ = 0;
+    emitCarry_ = 0;
+    nextBurst_ = 0;
+    std::stable_sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    // Bursts at time zero come out at once, so a burst shows in the frame it was asked for.
+    Simulate(0);
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Clear()
+{
+    playing_ = false;
+    particles_.clear();
+}
+
+void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
+
+void ParticleSystem::OnDeactivate() { Clear(); }
+
+void ParticleSystem::Emit(int count)
+{
+    if (count <= 0)
+        return;
+    Mat4 world = GetTransform().WorldMatrix();
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        Vec3 local{0, 0, 0};
+        if (shape == Shape::Circle) {
+            float a = unit(random_) * 2.0f * kPi;
+            float r = radius * std::sqrt(unit(random_));
+            local = {std::cos(a) * r, std::sin(a) * r, 0};
+        } else if (shape == Shape::Box) {
+            local = {(unit(random_) - 0.5f) * boxSize.x, (unit(random_) - 0.5f) * boxSize.y, 0};
+        }
+        local = local.Scaled(shapeScale);
+        float half = std::clamp(spreadAngle, 0.0f, 360.0f) * 0.5f;
+        float angle = (90.0f + (unit(random_) * 2.0f - 1.0f) * half) * kDegToRad;
+        Vec3 dir{std::cos(angle), std::sin(angle), 0};
+        float speed = Pick(startSpeed);
+
+        Particle p;
+        if (worldSpace) {
+            p.position = world.MultiplyPoint(local);
+            Vec3 v = world.MultiplyVector(dir).Normalized() * speed;
+            p.velocity = {v.x, v.y};
+        } else {
+            p.position = local;
+            p.velocity = Vec2{dir.x, dir.y} * speed;
+        }
+        p.life = std::max(0.001f, Pick(startLifetime));
+        p.size = Pick(startSize);
+        p.rotation = Pick(startRotation);
+        p.spin = Pick(rotationSpeed);
+        p.frame = Pick(startFrame);
+        p.color = startColor;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::Simulate(float seconds)
+{
+    float dt = std::max(0.0f, seconds);
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += Vec3{p.velocity.x * dt, p.velocity.y * dt, 0};
+        p.rotation += p.spin * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+
+    if (!playing_)
+        return;
+    float start = time_;
+    time_ += dt;
+    float cycle = std::max(duration, 0.001f);
+    while (true) {
+        float end = std::min(time_, cycle);
+        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= end) {
+            Emit(bursts[nextBurst_].count);
+            ++nextBurst_;
+        }
+        emitCarry_ += rateOverTime * (end - start);
+        int whole = static_cast<int>(emitCarry_);
+        emitCarry_ -= whole;
+        Emit(whole);
+        if (time_ < cycle)
+            break;
+        if (!looping) {
+            playing_ = false;
+            break;
+        }
+        time_ -= cycle;
+        start = 0;
+        nextBurst_ = 0;
+        if (time_ <= 0)
+            break;
+    }
+}
+
+void ParticleSystem::Collect(DrawList& list)
+{
+    if (particles_.empty())
+        return;
+    Mat4 world = GetTransform().WorldMatrix();
+    float localScale = worldSpace ? 1.0f : world.MultiplyVector({1, 0, 0}).Length();
+    std::vector<ScreenVertex> verts;
+    std::vector<int> indices;
+    verts.reserve(particles_.size() * 4);
+    indices.reserve(particles_.size() * 6);
+    int tiles = std::max(1, tilesX) * std::max(1, tilesY);
+    for (const Particle& p : particles_) {
+        float t = p.age / p.life;
+        float size = p.size * Lerp(1.0f, endSizeScale, t) * localScale;
+        Color c = p.color;
+        c.a *= Lerp(1.0f, endAlphaScale, t);
+        if (size <= 0 || c.a <= 0)
+            continue;
+        Vec3 centre = worldSpace ? p.position : world.MultiplyPoint(p.position);
+        float ca = std::cos(p.rotation * kDegToRad) * size * 0.5f;
+        float sa = std::sin(p.rotation * kDegToRad) * size * 0.5f;
+        Vec3 ax{ca, sa, 0}, ay{-sa, ca, 0};
+
+        Vec2 uv0{0, 0}, uv1{1, 1};
+        if (textureSheet && tiles > 1) {
+            float f = p.frame + frameCycles * t;
+            f -= std::floor(f);
+            int index = std::min(tiles - 1, static_cast<int>(f * tiles));
+            int tx = std::max(1, tilesX), ty = std::max(1, tilesY);
+            int col = index % tx, row = index / tx;
+            // Sheets are read from the top row down.
+            uv0 = {static_cast<float>(col) / tx, 1.0f - static_cast<float>(row + 1) / ty};
+            uv1 = {static_cast<float>(col + 1) / tx, 1.0f - static_cast<float>(row) / ty};
+        }
+        Vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+        Vec3 corners[4] = {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay};
+        int base = static_cast<int>(verts.size());
+        for (int k = 0; k < 4; ++k)
+            verts.push_back({list.ToScreen(corners[k]), c, sprite_ ? sprite_->PageUV(uvs[k]) : uvs[k]});
+        for (int k : {0, 1, 2, 0, 2, 3})
+            indices.push_back(base + k);
+    }
+    list.AddMesh(GetSortKey(), sprite_ ? sprite_->texture : nullptr, verts, indices, blend_);
+}
+
+} // namespace engine

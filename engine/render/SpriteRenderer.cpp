@@ -1,0 +1,56 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+void SpriteRenderer::SetSprite(const std::string& atlas, const std::string& name)
+{
+    sprite_ = Atlas::FindSprite(atlas, name);
+}
+
+Rect SpriteRenderer::LocalBounds() const
+{
+    if (!sprite_)
+        return {};
+    Vec2 size = sprite_->WorldSize();
+    return {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
+}
+
+bool SpriteRenderer::LocalCorners(Vec3 out[4]) const
+{
+    if (!sprite_)
+        return false;
+    Rect r = LocalBounds();
+    float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
+    if (flipX_) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY_) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    out[0] = {x0, y0, 0};
+    out[1] = {x1, y0, 0};
+    out[2] = {x1, y1, 0};
+    out[3] = {x0, y1, 0};
+    return true;
+}
+
+void SpriteRenderer::Collect(DrawList& list)
+{
+    Vec3 local[4];
+    if (color_.a <= 0 || !LocalCorners(local))
+        return;
+    Mat4 world = GetTransform().WorldMatrix();
+    static constexpr Vec2 kUV[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    ScreenVertex corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), color_, sprite_->PageUV(kUV[i])};
+    list.AddQuad(GetSortKey(), sprite_->texture, corners, blend_);
+}
+
+} // namespace engine

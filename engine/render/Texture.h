@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A GPU-side image owned by one renderer.
+class Texture {
+public:
+    // Takes ownership of an SDL texture.
+    Texture(SDL_Texture* texture, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Uploads a surface (any pixel format); none when the renderer refuses it.
+    static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Uploads tightly packed RGBA8 pixels (r first in memory).
+    static std::unique_ptr<Texture> FromRgba(SDL_Renderer* renderer, int width, int height, const void* pixels);
+    // A texture the renderer can draw into.
+    static std::unique_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
+
+    SDL_Texture* Handle() const { return texture_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/LineRenderer.h"
+
+namespace engine {
+
+void TrailRenderer::SetSprite(const std::string& atlas, const std::string& name)
+{
+    sprite_ = Atlas::FindSprite(atlas, name);
+}
+
+void TrailRenderer::OnLateFrame() { Advance(Time::Delta()); }
+
+void TrailRenderer::Advance(float seconds)
+{
+    for (auto& p : points_)
+        p.age += seconds;
+    while (!points_.empty() && points_.back().age >= time)
+        points_.pop_back();
+    if (!emitting_)
+        return;
+    Vec3 here = GetTransform().Position();
+    if (points_.empty() || Distance(points_.front().position, here) >= minVertexDistance)
+        points_.push_front({here, 0});
+}
+
+void TrailRenderer::Collect(DrawList& list)
+{
+    if (points_.empty() || time <= 0)
+        return;
+    std::vector<LineRenderer::StripPoint> strip;
+    strip.reserve(points_.size() + 1);
+    // The head follows the object even between laid points.
+    Vec3 head = GetTransform().Position();
+    if (emitting_ && Distance(points_.front().position, head) > 1e-5f)
+        strip.push_back({head, startWidth, startColor, 0});
+    for (const Point& p : points_) {
+        float t = Clamp01(p.age / time);
+        strip.push_back({p.position, Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t), t});
+    }
+    LineRenderer::AddStrip(list, GetSortKey(), strip, sprite_, {1, 1}, {0, 0}, blend_);
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderable.h"
+
+#include <deque>
+#include <string>
+
+namespace engine {
+
+struct Sprite;
+
+// A fading strip left behind by its moving object.
+class TrailRenderer : public Renderable {
+public:
+    // Seconds a point of the trail lives.
+    float time = 0.5f;
+    float startWidth = 0.2f, endWidth = 0.0f;
+    // Colour at the object (start) and at the old end of the trail.
+    Color startColor = Color::White(), endColor{1, 1, 1, 0};
+    // A new point is laid only after moving this far.
+    float minVertexDistance = 0.05f;
+
+    // While on, movement lays new points.
+    bool Emitting() const { return emitting_; }
+    void SetEmitting(bool emitting) { emitting_ = emitting; }
+    // Removes every point.
+    void Clear() { points_.clear(); }
+    int PointCount() const { return static_cast<int>(points_.size()); }
+
+    const Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const std::string& atlas, const std::string& name);
+    BlendMode Blend() const { return blend_; }
+    void SetBlend(BlendMode blend) { blend_ = blend; }
+
+    // Ages the points and lays one at the object's position (OnLateFrame does it each frame).
+    void Advance(float seconds);
+
+    void Collect(DrawList& list) override;
+
+protected:
+    void OnLateFrame() override;
+    void OnDeactivate() override { Clear(); }
+
+private:
+    struct Point {
+        Vec3 position;
+        float age = 0;
+    };
+
+    std::deque<Point> points_; // newest first
+    const Sprite* sprite_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
+    bool emitting_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/EngineHarness.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component, public PointerHandler {
+public:
+    void OnPointerPress(const PointerEvent&) override { Note("press"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnPointerRelease(const PointerEvent&) override { Note("release"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+
+protected:
+    void OnFrame() override
+    {
+        if (Input::Get().BackKeyDown())
+            Note("back");
+    }
+    void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+
+private:
+    void Note(const std::string& what) { g_calls->push_back(GetObject().Name() + " " + what); }
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event Window(Uint8 what)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+// Two overlapping boxes (the sprite with the higher sorting order in front) and one apart,
+// seen by a camera with 40 pixels per unit on a 200 x 400 screen.
+class SdlInput : public ::testing::Test {
+protected:
+    SdlInput() : harness(200, 400)
+    {
+        g_calls = &calls;
+        SdlBackend::Options options;
+        options.offscreen = true;
+        options.width = 200;
+        options.height = 400;
+        sdl = SdlBackend::Create(options);
+        camera = &harness.AddCamera("Camera", 0, 5.0f);
+        Add("front", {0, 0, 0}, 2);
+        Add("back", {0, 0, 0}, 1);
+        Add("apart", {0, 2, 0}, 0);
+    }
+    ~SdlInput() override { g_calls = nullptr; }
+
+    void Add(const std::string& name, Vec3 position, int sortingOrder)
+    {
+        Object& o = harness.Create(name);
+        o.GetTransform().SetPosition(position);
+        o.AddComponent<SpriteRenderer>().SetSortingOrder(sortingOrder);
+        o.AddComponent<BoxCollider>().SetSize({1, 1, 0});
+        o.AddComponent<Recorder>();
+    }
+
+    // Feeds the events and runs one frame.
+    void Feed(std::initializer_list<SDL_Event> events)
+    {
+        for (const SDL_Event& e : events)
+            sdl->Translate(e, harness.Engine().GetInput());
+        harness.Step();
+    }
+
+    Vec2 At(Vec3 world) const { return camera->WorldToScreen(world); }
+
+    EngineHarness harness;
+    std::unique_ptr<SdlBackend> sdl;
+    Camera* camera = nullptr;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST_F(SdlInput, PressDragAndReleaseReachTheFrontMostColliders)
+{
+    ASSERT_NE(sdl, nullptr);
+    Vec2 middle = At({0, 0, 0}), apart = At({0, 2, 0});
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, int(middle.x), int(middle.y))});
+    EXPECT_EQ(calls, (std::vector<std::string>{"front press"}));
+
+    calls.clear();
+    Feed({Mouse(SDL_MOUSEMOTION, int(apart.x), int(apart.y))});
+    EXPECT_EQ(calls, (std::vector<std::string>{"front exit", "apart enter"}));
+
+    calls.clear();
+    Feed({Mouse(SDL_MOUSEBUTTONUP, int(apart.x), int(apart.y))});
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "front release");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "front click"), 0);
+}
+
+TEST_F(SdlInput, ATapClicksAndAHoverWithoutButtonDoesNothing)
+{
+    Vec2 apart = At({0, 2, 0}), middle = At({0, 0, 0});
+    Feed({Mouse(SDL_MOUSEMOTION, int(middle.x), int(middle.y))});
+    EXPECT_TRUE(calls.empty());
+    // A release with no press before it (the press went to another window) is ignored.
+    Feed({Mouse(SDL_MOUSEBUTTONUP, int(middle.x), int(middle.y))});
+    EXPECT_TRUE(calls.empty());
+
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, int(apart.x), int(apart.y)), Mouse(SDL_MOUSEBUTTONUP, int(apart.x), int(apart.y))});
+    EXPECT_EQ(calls, (std::vector<std::string>{"apart press", "apart release", "apart click"}));
+}
+
+TEST_F(SdlInput, EscapeIsTheBackKeyForOneFrame)
+{
+    Feed({Key(SDLK_ESCAPE)});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "front back"), 1);
+    calls.clear();
+    Feed({Key(SDLK_SPACE)});
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SdlInput, FocusLossAndMinimisingPauseOnceAndComingBackResumes)
+{
+    bool lastFocus = true;
+    int focusChanges = 0;
+    harness.Engine().GetInput().AppFocusChanged().Add([&](bool focused) {
+        lastFocus = focused;
+        ++focusChanges;
+    });
+
+    Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "front pause"), 1);
+    EXPECT_FALSE(lastFocus);
+
+    calls.clear();
+    // Restored but not yet focused: still in the background.
+    Feed({Window(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_TRUE(calls.empty());
+    Feed({Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "front resume"), 1);
+    EXPECT_TRUE(lastFocus);
+    EXPECT_EQ(focusChanges, 2);
+}
+
+TEST_F(SdlInput, ClosingTheWindowQuits)
+{
+    Feed({Window(SDL_WINDOWEVENT_CLOSE)});
+    EXPECT_TRUE(harness.Engine().QuitRequested());
+}
+
+TEST(SdlWindowSize, PortraitWindowFitsTheDesktop)
+{
+    struct Case {
+        int desktopW, desktopH, w, h;
+    };
+    const Case cases[] = {
+        {1920, 1080, 546, 972},  // a landscape desktop: height decides
+        {720, 1280, 648, 1152},  // a tall screen: height still fits
+        {400, 1600, 360, 640},   // a narrow screen: width decides
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        SdlBackend::FitPortrait(c.desktopW, c.desktopH, w, h);
+        EXPECT_EQ(w, c.w) << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(h, c.h) << c.desktopW << "x" << c.desktopH;
+        EXPECT_LE(w, c.desktopW);
+        EXPECT_LE(h, c.desktopH);
+    }
+}

@@ -1,0 +1,118 @@
+#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/FrameCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace engine;
+
+TEST(SvgInfo, ReadsSizePivotAndBordersFromTheRootElement)
+{
+    struct Case {
+        const char* name;
+        const char* svg;
+        bool readable;
+        float width, height;
+        bool hasPivot;
+        Vec2 pivot;
+        float borderLeft, borderTop;
+    };
+    const Case cases[] = {
+        {"width and height", R"(<svg xmlns="http://www.w3.org/2000/svg" width="72" height="36"></svg>)", true, 72, 36, false, {}, 0, 0},
+        {"px units", R"(<svg width='72px' height='36px'>)", true, 72, 36, false, {}, 0, 0},
+        {"view box only", R"(<?xml version="1.0"?><svg viewBox="0 0 128 256">)", true, 128, 256, false, {}, 0, 0},
+        {"percent size falls back to view box", R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", true, 64, 32, false, {}, 0, 0},
+        {"pivot and borders", R"(<svg width="90" height="60" data-pivot="0 1" data-border="10 5 10 20">)", true, 90, 60, true, {0, 1}, 10, 20},
+        {"no svg element", "<html></html>", false, 0, 0, false, {}, 0, 0},
+        {"no size at all", "<svg xmlns=\"http://www.w3.org/2000/svg\">", false, 0, 0, false, {}, 0, 0},
+        {"broken view box", R"(<svg viewBox="0 0 -5">)", false, 0, 0, false, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = Atlas::ReadSvgInfo(c.svg);
+        ASSERT_EQ(info.has_value(), c.readable);
+        if (!info)
+            continue;
+        EXPECT_FLOAT_EQ(info->width, c.width);
+        EXPECT_FLOAT_EQ(info->height, c.height);
+        EXPECT_EQ(info->pivot.has_value(), c.hasPivot);
+        if (c.hasPivot) {
+            EXPECT_EQ(*info->pivot, c.pivot);
+        }
+        EXPECT_FLOAT_EQ(info->border[0], c.borderLeft);
+        EXPECT_FLOAT_EQ(info->border[3], c.borderTop);
+    }
+}
+
+TEST(AtlasPacking, PicturesFillPagesWithoutOverlapAndKeepTheirColours)
+{
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    auto folder = testing_support::ScratchFolder() / "pack";
+    std::filesystem::create_directories(folder);
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
+    for (int i = 0; i < 12; ++i)
+        std::ofstream(folder / ("s" + std::to_string(i) + ".svg")) << FrameCapture::SolidSvg(colours[i % 4], 20 + 4 * i);
+    std::ofstream(folder / "broken.svg") << "<svg></svg>";
+    std::ofstream(folder / "notes.txt") << "not a sprite";
+
+    // Pages of 128 pixels cannot hold twelve pictures of up to 64 pixels: several pages.
+    auto atlas = Atlas::LoadFolder(capture.Renderer().Handle(), "pack", folder.string(), 1.0f, 128);
+    ASSERT_EQ(atlas->SpriteNames().size(), 12u);
+    EXPECT_GT(atlas->PageCount(), 1u);
+    EXPECT_FALSE(atlas->Has("broken"));
+    EXPECT_FALSE(atlas->Has("notes"));
+
+    std::vector<const Sprite*> sprites;
+    for (const auto& name : atlas->SpriteNames())
+        sprites.push_back(atlas->Find(name));
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const Sprite* s = sprites[i];
+        ASSERT_NE(s->texture, nullptr);
+        EXPECT_LE(s->px + s->pw, s->texture->Width());
+        EXPECT_LE(s->py + s->ph, s->texture->Height());
+        for (size_t j = i + 1; j < sprites.size(); ++j) {
+            const Sprite* o = sprites[j];
+            if (o->texture != s->texture)
+                continue;
+            bool apart = s->px + s->pw <= o->px || o->px + o->pw <= s->px || s->py + s->ph <= o->py || o->py + o->ph <= s->py;
+            EXPECT_TRUE(apart) << s->name << " overlaps " << o->name;
+        }
+    }
+
+    // Each picture still shows its own colour once drawn from its page.
+    harness.AddCamera("Camera", 0, 1.0f);
+    Atlas::Register(std::move(atlas));
+    auto& sprite = harness.Create("Sprite").AddComponent<SpriteRenderer>();
+    const FrameCapture::Rgba expected[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int i = 0; i < 12; ++i) {
+        sprite.SetSprite("pack", "s" + std::to_string(i));
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(32, 32), expected[i % 4]) << "s" << i;
+    }
+    Atlas::Unregister("pack");
+}
+
+TEST(AtlasPacking, RasterisesAtTheGivenScaleAndKeepsDesignSize)
+{
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    auto folder = testing_support::ScratchFolder() / "scaled";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.svg") << FrameCapture::SolidSvg("#ff0000", 100);
+    std::ofstream(folder / "atlas.json") << R"({"pixelsPerUnit": 200})";
+
+    auto atlas = Atlas::LoadFolder(capture.Renderer().Handle(), "scaled", folder.string(), 2.0f);
+    const Sprite* a = atlas->Find("a");
+    ASSERT_NE(a, nullptr);
+    // 200 design pixels per unit: a world unit shows as 100 interface units, so half the pixels.
+    EXPECT_EQ(a->pw, 100);
+    EXPECT_EQ(a->size, (Vec2{100, 100}));
+    EXPECT_FLOAT_EQ(a->WorldSize().x, 0.5f);
+}
