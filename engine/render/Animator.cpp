@@ -11,6 +11,9 @@
 
 namespace engine {
 
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
 void Animator::SetController(const AnimatorController* controller)
 {
     owned_.reset();

@@ -24,6 +24,9 @@ public:
         bool loop = false;
     };
 
+    Animator();
+    ~Animator() override;
+
     // The controller played; the animator enters its default state.
     void SetController(const AnimatorController* controller);
     // Loads the controller at a resource path (animations/PATH.json); false when missing.

@@ -49,6 +49,9 @@ public:
     static void SplitIntoRepeats(const Mesh& in, Mesh& out);
 
     void Collect(DrawList& list) override;
+    // Reads "sprite", "color", "blend", "repeat", "mask" (true, or the sorting order it shows below)
+    // and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 private:
     Mesh* mesh_ = nullptr;

@@ -45,6 +45,8 @@ public:
     Rect LocalBounds() const;
 
     void Collect(DrawList& list) override;
+    // Reads "sprite" ("atlas/name"), "color", "flipX", "flipY", "blend" and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 private:
     const Sprite* sprite_ = nullptr;
