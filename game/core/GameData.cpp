@@ -1,6 +1,6 @@
 #include "game/core/GameData.h"
 
-#include "game/core/Debug.h"
+#include "game/core/DataManager.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/StoreKeys.h"
 
@@ -169,19 +169,7 @@ void GameData::SaveData_PlayerPrefs()
 
 std::optional<StageSaveData> GameData::SSD_Load(int stage) const
 {
-    const std::string key = sd_key + std::to_string(stage);
-    const std::string text = Prefs::GetString(key, "-1");
-    if(text == "-1")
-        return std::nullopt;
-    try {
-        StageSaveData record;
-        from_json(nlohmann::json::parse(text), record);
-        return record;
-    }
-    catch(const std::exception& e) {
-        Util::Debug::Log("error Load Data " + key + e.what());
-        return std::nullopt;
-    }
+    return DataManager::LoadFromPlayerPrefs<StageSaveData>(sd_key + std::to_string(stage));
 }
 
 StageSaveData GameData::SSD_GetData(int stage) const
@@ -191,8 +179,7 @@ StageSaveData GameData::SSD_GetData(int stage) const
 
 void GameData::SSD_Save(int stage, const StageSaveData& sd) const
 {
-    nlohmann::ordered_json j = sd;
-    Prefs::SetString(sd_key + std::to_string(stage), j.dump());
+    DataManager::SaveToPlayerPrefs(sd_key + std::to_string(stage), sd);
 }
 
 int GameData::SSD_TotalPlayCnt_Plus(int stage)
@@ -254,22 +241,15 @@ void GameData::SetBestStarCount(int stage, int starCount, bool isGoogleLoad)
 
 std::string GameData::ToCloudJson() const
 {
-    nlohmann::ordered_json j = *this;
-    return j.dump();
+    return DataManager::Serialize(*this);
 }
 
 std::optional<GameData> GameData::FromCloudJson(std::string_view text, std::string& fault)
 {
-    try {
-        GameData data;
-        from_json(nlohmann::json::parse(text), data);
-        return data;
-    }
-    catch(const std::exception& e) {
-        fault = e.what();
-        Report(std::string("cloud copy refused: ") + e.what());
-        return std::nullopt;
-    }
+    auto data = DataManager::Parse<GameData>(text, fault);
+    if(!data)
+        Report("cloud copy refused: " + fault);
+    return data;
 }
 
 void to_json(nlohmann::ordered_json& j, const GameData& data)

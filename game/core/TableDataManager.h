@@ -9,6 +9,7 @@
 #include "game/core/GoldBoxStage.h"
 #include "game/core/LocalizingT.h"
 #include "game/core/ShopList.h"
+#include "game/core/Singleton.h"
 
 #include <array>
 #include <functional>
@@ -20,7 +21,7 @@
 
 // The game's tables (prices, rewards, shop rows, achievement thresholds) and its texts in the
 // current language. Loaded once at start-up; every lookup is answered from memory.
-class TableDataManager {
+class TableDataManager : public Singleton<TableDataManager> {
 public:
     using Language = ::Language;
 

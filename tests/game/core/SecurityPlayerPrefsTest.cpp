@@ -91,6 +91,8 @@ TEST_F(SecurityPlayerPrefsTest, TypedValuesRoundTripThroughTheFile)
 
     SecurityPlayerPrefs::DeleteKey("int");
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("int", 5), 5);
+    // DeleteAll also takes entries not written through the store's own format.
+    SecurityPlayerPrefs::Store()->Set("written elsewhere", "x");
     SecurityPlayerPrefs::DeleteAll();
     EXPECT_EQ(SecurityPlayerPrefs::GetString("text", "gone"), "gone");
     EXPECT_EQ(SecurityPlayerPrefs::Store()->Size(), 0u);

@@ -123,6 +123,9 @@ TEST(TableReaderTest, EachLanguageReadsItsOwnColumn)
             << "language " << language;
     EXPECT_EQ(rows[0].hi, "t6");
     EXPECT_EQ(rows[0].ro, "t21");
+    // A language number read back from a damaged store falls back to English.
+    EXPECT_EQ(rows[0].Text(static_cast<Language>(21)), "t2");
+    EXPECT_EQ(rows[0].Text(static_cast<Language>(-1)), "t2");
 }
 
 } // namespace
