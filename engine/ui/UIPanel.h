@@ -60,15 +60,8 @@ public:
     static UIPanel* Find(const Object& object);
     // The panel above this one, or none.
     UIPanel* ParentPanel() const;
-    // Every active panel, in activation order.
-    static const std::vector<UIPanel*>& All();
 
     void Load(const TemplateFields& fields) override;
-
-protected:
-    void OnActivate() override;
-    void OnDeactivate() override;
-    void OnRelease() override;
 
 private:
     int m_depth = 0;
