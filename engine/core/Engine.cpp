@@ -75,7 +75,8 @@ bool Engine::LoadScene(const std::string& name)
         Log::EngineError("scene '" + name + "' is not registered");
         return false;
     }
-    if (m_inFrame) {
+    // Never under a running task or frame: the old scene's objects may be on the stack.
+    if (m_inFrame || m_tasks->IsResuming()) {
         m_pendingScene = name;
         return true;
     }

@@ -44,7 +44,7 @@ public:
 
     // Registers a scene by name with the function that fills it.
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    // Loads a registered scene (at the end of the frame when called during one).
+    // Loads a registered scene: at once between frames, else at the end of the frame.
     bool LoadScene(const std::string& name);
     // The scene loaded last.
     Scene& CurrentScene() { return *m_scene; }
@@ -62,6 +62,7 @@ public:
     void SendAppPause(bool paused);
     // Tells every active component that the application quits and asks the backend to stop.
     void Quit();
+    // True once Quit was called; the backend then stops running frames.
     bool QuitRequested() const { return m_quit; }
 
     // Screen size in pixels.
@@ -69,8 +70,11 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     int ScreenHeight() const { return m_screenHeight; }
 
+    // Tasks and delayed calls of every component.
     TaskRunner& Tasks() { return *m_tasks; }
+    // Every playing tween.
     TweenManager& Tweens() { return *m_tweens; }
+    // Touch, back key and application events.
     Input& GetInput() { return *m_input; }
 
     // Active cameras, front-most last (by order, then registration).

@@ -29,6 +29,7 @@ public:
     Object& operator=(const Object&) = delete;
     ~Object();
 
+    // Name, as found by FindChild and Find.
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     // Unique for the run; never reused.
@@ -45,11 +46,15 @@ public:
     int Layer() const { return m_layer; }
     void SetLayer(int layer, bool withChildren = false);
 
+    // Position, rotation and scale.
     Transform& GetTransform() { return m_transform; }
     const Transform& GetTransform() const { return m_transform; }
+    // The scene this object belongs to.
     Scene* GetScene() const { return m_scene; }
 
+    // The parent, or none for a root.
     Object* Parent() const { return m_parent; }
+    // Direct children in order.
     std::size_t ChildCount() const { return m_children.size(); }
     Object* Child(std::size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
     // Moves under another parent (none: a root of its scene); may keep the world position.
@@ -121,6 +126,7 @@ public:
         }
         return nullptr;
     }
+    // Every component in the order added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
     // Removes the object and its children at the end of the frame.

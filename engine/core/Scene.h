@@ -16,6 +16,7 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
+    // The name it was registered and loaded by.
     const std::string& Name() const { return m_name; }
 
     // Makes a new active object, a root of this scene or a child of parent.
@@ -25,6 +26,7 @@ public:
     // A root object's descendant by path ("root/child"), or none.
     Object* FindPath(const std::string& path) const;
 
+    // Root objects in order.
     std::size_t RootCount() const { return m_roots.size(); }
     Object* Root(std::size_t index) const { return index < m_roots.size() ? m_roots[index].get() : nullptr; }
 

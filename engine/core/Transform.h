@@ -19,10 +19,13 @@ public:
     // The parent's transform, or none for a root object.
     Transform* Parent() const;
 
+    // Position relative to the parent.
     const Vec3& LocalPosition() const { return m_position; }
     void SetLocalPosition(const Vec3& p) { m_position = p; }
+    // Rotation relative to the parent, Euler degrees (turns past 360 kept).
     const Vec3& LocalEuler() const { return m_euler; }
     void SetLocalEuler(const Vec3& degrees) { m_euler = degrees; }
+    // Scale relative to the parent.
     const Vec3& LocalScale() const { return m_scale; }
     void SetLocalScale(const Vec3& s) { m_scale = s; }
 

@@ -9,8 +9,10 @@ namespace engine {
 // A rectangle in its object's space (centre and size in x and y) that takes touches.
 class BoxCollider : public Component {
 public:
+    // Size of the box in its object's space.
     const Vec3& Size() const { return m_size; }
     void SetSize(const Vec3& size) { m_size = size; }
+    // Centre of the box in its object's space.
     const Vec3& Center() const { return m_center; }
     void SetCenter(const Vec3& center) { m_center = center; }
 

@@ -28,6 +28,7 @@ public:
     {
         Register(type, [] { return std::make_unique<T>(); });
     }
+    // True when a factory is registered for the type.
     static bool IsRegistered(const std::string& type);
 
     // The template at a resource path ("ui/one_button_window"), loaded once and kept;
@@ -37,14 +38,16 @@ public:
     static Object* Spawn(const std::string& path, Object* parent = nullptr);
     // A template from JSON text; none (and a log line) when the text is broken.
     static std::optional<Template> Parse(const std::string& text, const std::string& path);
-    // Forgets loaded templates (they are read again on the next Find).
+    // Forgets loaded templates (they are read again on the next Find); earlier pointers dangle.
     static void ClearCache();
 
     // Builds a new object tree under parent (or as a root of the current scene). Hooks of
     // its components run only after every field of the tree is loaded.
     Object* Instantiate(Object* parent = nullptr) const;
+    // The resource path it was loaded from.
     const std::string& Path() const { return m_path; }
 
+    // A template from a parsed tree.
     Template(nlohmann::json root, std::string path) : m_root(std::move(root)), m_path(std::move(path)) {}
 
 private:

@@ -17,11 +17,14 @@ class TemplateFields {
 public:
     TemplateFields(const nlohmann::json& fields, Object& root, std::string where);
 
+    // The raw fields, for what the typed reads do not cover.
     const nlohmann::json& Json() const { return m_fields; }
     // The root object of the template being built.
     Object& Root() const { return m_root; }
+    // True when the key is present.
     bool Has(const std::string& key) const;
 
+    // Typed reads: the fallback when the key is absent or of another type.
     bool Bool(const std::string& key, bool fallback) const;
     int Int(const std::string& key, int fallback) const;
     std::int64_t Int64(const std::string& key, std::int64_t fallback) const;

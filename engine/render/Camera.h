@@ -11,6 +11,7 @@ namespace engine {
 // order are drawn later and so lie in front, for drawing and for touch.
 class Camera : public Component {
 public:
+    // Drawing and touch order among cameras (higher is in front).
     int Order() const { return m_order; }
     void SetOrder(int order) { m_order = order; }
 

@@ -207,18 +207,34 @@ void TaskRunner::ResumeFixedStep()
     Pass([frame](const TaskRecord& r) { return r.kind == WaitKind::FixedStep && r.frame < frame; });
 }
 
+bool TaskRunner::CheckCondition(TaskRecord& r)
+{
+    if (!r.condition) return true;
+    // Marked running so that a condition stopping its own task does not free itself mid-call.
+    r.running = true;
+    ++m_resumeDepth;
+    bool met = r.condition() == r.wantCondition;
+    --m_resumeDepth;
+    r.running = false;
+    if (r.stopped) {
+        Finish(r);
+        return false;
+    }
+    return met;
+}
+
 void TaskRunner::ResumeFrame()
 {
     std::uint64_t frame = Time::FrameCount();
     double now = Time::NowPrecise();
     double real = Time::RealPrecise();
-    Pass([=](const TaskRecord& r) {
+    Pass([=, this](TaskRecord& r) {
         if (r.frame >= frame) return false;
         switch (r.kind) {
         case WaitKind::Frame: return true;
         case WaitKind::Seconds: return now + kTimeEpsilon >= r.target;
         case WaitKind::RealSeconds: return real + kTimeEpsilon >= r.target;
-        case WaitKind::Condition: return !r.condition || r.condition() == r.wantCondition;
+        case WaitKind::Condition: return CheckCondition(r);
         default: return false;
         }
     });

@@ -70,6 +70,8 @@ public:
 
     bool IsRunning(TaskHandle handle) const;
     bool IsPending(InvokeHandle handle) const;
+    // True while a task, condition or delayed call is running.
+    bool IsResuming() const { return m_resumeDepth > 0; }
     // Number of live tasks and delayed calls.
     size_t Count() const { return m_live.size(); }
 
@@ -87,6 +89,7 @@ private:
     void Finish(TaskRecord& r);
     void StopRecord(TaskRecord& r);
     void Compact();
+    bool CheckCondition(TaskRecord& r);
     template <class Pred>
     void Pass(Pred ready);
 

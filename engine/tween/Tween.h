@@ -32,6 +32,7 @@ public:
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween();
 
+    // The easing curve (OutQuad unless set).
     Tween& SetEase(Ease ease) { m_ease = ease; return *this; }
     // Waits this many seconds before it starts (start values are taken then).
     Tween& SetDelay(float seconds) { m_delay = seconds > 0 ? seconds : 0; m_delayLeft = m_delay; return *this; }
@@ -52,7 +53,9 @@ public:
     void Kill();
     // True until it completes or is killed.
     bool IsPlaying() const { return !m_killed && !m_completed; }
+    // True once the last loop ended.
     bool IsComplete() const { return m_completed; }
+    // Settings and identity.
     bool IsRelative() const { return m_relative; }
     Object* Target() const { return m_target; }
     float Duration() const { return m_duration; }

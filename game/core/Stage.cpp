@@ -60,6 +60,55 @@ std::optional<std::string> CheckPanel(int cell, std::size_t layer, const PanelDa
     return std::nullopt;
 }
 
+// The cell a single-direction cell takes its pieces from, or -1 off the board.
+int SourceOf(int cell, DROP_DIR dir)
+{
+    const int x = cell % 9;
+    const int y = cell / 9;
+    switch (dir) {
+    case DROP_DIR::U: return y > 0 ? cell - 9 : -1;
+    case DROP_DIR::D: return y < 8 ? cell + 9 : -1;
+    case DROP_DIR::L: return x > 0 ? cell - 1 : -1;
+    case DROP_DIR::R: return x < 8 ? cell + 1 : -1;
+    case DROP_DIR::List: return -1;
+    }
+    return -1;
+}
+
+// Cells with one direction each that feed one another in a ring would make the
+// refill walk endless; a cell with several directions ends that walk.
+std::optional<int> FindDropLoop(const std::vector<std::vector<DROP_DIR>>& dropDirs)
+{
+    std::vector<int> source(CellCount, -1);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        std::vector<DROP_DIR> dirs;
+        for (DROP_DIR dir : dropDirs[cell])
+            if (dir != DROP_DIR::List)
+                dirs.push_back(dir);
+        if (dirs.size() == 1)
+            source[cell] = SourceOf(cell, dirs[0]);
+        else
+            source[cell] = -2;
+    }
+    std::vector<int> state(CellCount, 0); // 0 unseen, 1 on the walk, 2 done
+    for (int start = 0; start < CellCount; ++start) {
+        if (state[start] != 0 || source[start] == -2)
+            continue;
+        std::vector<int> walk;
+        int cell = start;
+        while (cell >= 0 && source[cell] != -2 && state[cell] == 0) {
+            state[cell] = 1;
+            walk.push_back(cell);
+            cell = source[cell];
+        }
+        if (cell >= 0 && state[cell] == 1)
+            return cell;
+        for (int seen : walk)
+            state[seen] = 2;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Stage::CreateGravity()
@@ -95,6 +144,9 @@ std::optional<std::string> Stage::Validate() const
         for (std::size_t i = 0; i < DropDirs->size(); ++i)
             if ((*DropDirs)[i].empty())
                 return "DropDirs[" + std::to_string(i) + "] is empty";
+        if (isUseGravity)
+            if (std::optional<int> loop = FindDropLoop(*DropDirs))
+                return "DropDirs loop back to cell " + std::to_string(*loop);
     }
 
     const std::pair<const char*, const std::vector<bool>*> xLines[] = {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 
 #include <cmath>
@@ -15,6 +16,10 @@ EngineHarness::EngineHarness(int screenWidth, int screenHeight, std::uint32_t se
     m_engine->SetBackend(&m_backend);
     m_engine->SetScreenSize(screenWidth, screenHeight);
     Random::Seed(seed);
+#ifdef THREEMATCH_RES_DIR
+    // Templates, tables and sprites come from the build's resource folder, as in the game.
+    Resources::SetRoot(THREEMATCH_RES_DIR);
+#endif
 }
 
 EngineHarness::~EngineHarness() = default;

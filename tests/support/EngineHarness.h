@@ -16,6 +16,7 @@ class Camera;
 
 // A running engine on the headless backend for tests: steps frames, advances time and feeds
 // pointer and back-key input by screen or world point (each input call runs one frame).
+// Resources are read from the build's resource folder; the random stream starts from seed.
 class EngineHarness {
 public:
     explicit EngineHarness(int screenWidth = 640, int screenHeight = 1136, std::uint32_t seed = 12345);

@@ -27,8 +27,7 @@ public:
         StartTask(Waiter(WaitKindFixed()));
         StartTask(FrameWaiter());
         StartTask(EndWaiter());
-        float value = 0;
-        Tweens::Value(0, 1, 1, [&value](float v) { value = v; }).OnUpdate([this] { m_trace.push_back("tween"); });
+        Tweens::Value(0, 1, 1, [this](float v) { m_value = v; }).OnUpdate([this] { m_trace.push_back("tween"); });
     }
 
     void OnPointerPress(const PointerEvent&) override { m_trace.push_back("input"); }
@@ -57,6 +56,7 @@ private:
     }
 
     Trace& m_trace;
+    float m_value = 0;
 };
 
 } // namespace
@@ -105,16 +105,17 @@ TEST(Frame, DestroyedObjectsGoAtTheEndOfTheFrameWithoutBreakingTheLoop)
 {
     // Each object destroys the next one during its OnFrame; all still run this frame.
     struct Killer : Component {
-        Killer(int& runs, int& released, Object* victim) : runs(runs), released(released), victim(victim) {}
+        Killer(int& runs, int& released, Object* victim)
+            : runs(runs), released(released), victim(victim ? victim->Id() : 0) {}
         void OnFrame() override
         {
             ++runs;
-            if (victim) victim->Destroy();
+            if (Object* o = Engine::Get().FindObject(victim)) o->Destroy();
         }
         void OnRelease() override { ++released; }
         int& runs;
         int& released;
-        Object* victim;
+        std::uint64_t victim;
     };
     EngineHarness h;
     int runs = 0, released = 0;

@@ -201,12 +201,13 @@ TEST_P(Stopping, AStoppedTaskRunsNoCompletion)
     Object& parent = h.Create("parent");
     Object& owner = h.Create("owner", &parent);
     Runner& r = owner.AddComponent<Runner>();
+    std::uint64_t ownerId = owner.Id();
     bool completed = false, frameGone = false;
     TaskHandle task = r.StartTask(r.Guarded(completed, frameGone));
     h.Step(10);
     GetParam().stop(parent, owner, r, task);
     h.Step(120);
-    if (Engine::Get().FindObject(owner.Id())) owner.SetActive(true);
+    if (Engine::Get().FindObject(ownerId)) owner.SetActive(true);
     parent.SetActive(true);
     h.Step(120);
     EXPECT_FALSE(completed);
@@ -311,6 +312,7 @@ TEST_P(DelayedCalls, FireOnceAfterTheirTimeUnlessCancelled)
     EngineHarness h;
     Object& owner = h.Create("owner");
     Runner& r = owner.AddComponent<Runner>();
+    std::uint64_t ownerId = owner.Id();
     int calls = 0;
     std::uint64_t firedAt = 0;
     InvokeHandle inv = r.Invoke([&] { ++calls; firedAt = Time::FrameCount(); }, 0.5f);
@@ -322,7 +324,7 @@ TEST_P(DelayedCalls, FireOnceAfterTheirTimeUnlessCancelled)
     if (GetParam().fires) {
         EXPECT_EQ(firedAt, 30u);
     }
-    if (Engine::Get().FindObject(owner.Id())) {
+    if (Engine::Get().FindObject(ownerId)) {
         EXPECT_FALSE(r.IsInvoking(inv));
     }
 }
@@ -335,3 +337,26 @@ INSTANTIATE_TEST_SUITE_P(Task, DelayedCalls,
         InvokeCase{"tasks_stopped_only", [](Object&, Component& c, InvokeHandle) { c.StopAllTasks(); }, true},
         InvokeCase{"owner_deactivated", [](Object& o, Component&, InvokeHandle) { o.SetActive(false); }, true}),
     [](const testing::TestParamInfo<InvokeCase>& info) { return std::string(info.param.name); });
+
+TEST(Task, AConditionThatStopsItsOwnTaskEndsItSafely)
+{
+    struct Quitter : Component {
+        int checks = 0;
+        bool after = false;
+        Task Run()
+        {
+            co_await WaitUntil{[this] {
+                if (++checks == 3) StopAllTasks();
+                return false;
+            }};
+            after = true;
+        }
+    };
+    EngineHarness h;
+    Quitter& q = h.Create("q").AddComponent<Quitter>();
+    TaskHandle t = q.StartTask(q.Run());
+    h.Step(10);
+    EXPECT_EQ(q.checks, 3);
+    EXPECT_FALSE(q.after);
+    EXPECT_FALSE(q.IsTaskRunning(t));
+}

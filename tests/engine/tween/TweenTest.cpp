@@ -67,6 +67,7 @@ TEST_P(Killing, AKilledTweenNeverCompletesAndStopsMoving)
 {
     EngineHarness h;
     Object& o = h.Create("o");
+    std::uint64_t id = o.Id();
     int completions = 0;
     TweenHandle handle = Tweens::LocalMove(o.GetTransform(), {10, 0, 0}, 0.5f)
         .SetEase(Ease::Linear).OnComplete([&] { ++completions; }).Handle();
@@ -77,7 +78,7 @@ TEST_P(Killing, AKilledTweenNeverCompletesAndStopsMoving)
     h.Step(60);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(Tweens::IsPlaying(handle));
-    if (h.Engine().FindObject(o.Id())) {
+    if (h.Engine().FindObject(id)) {
         EXPECT_EQ(o.GetTransform().LocalPosition().x, x);
         EXPECT_FALSE(Tweens::IsTweening(o));
     }

@@ -219,6 +219,18 @@ TEST(ZipManager, PasswordIsTheHexOfItsUtf16Bytes)
     EXPECT_EQ(ZipManager::UnZipText(*archive, "not hex"), std::nullopt);
 }
 
+TEST_F(DataManagerTest, ZipPacksOneFileUnderItsBareName)
+{
+    const std::string source = (root / "in" / "notes.txt").string();
+    ASSERT_TRUE(JFileMgr::File_Create_String(source, "\xEF\xBB\xBFline one\n"));
+    const std::string target = (root / "out" / "notes.zip").string();
+    EXPECT_TRUE(ZipManager::Zip(source, target, "word"));
+    std::optional<std::string> bytes = JFileMgr::File_Read_Bytes(target);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(ZipManager::UnZipText(*bytes, ZipManager::PasswordCode("word")), "line one\n");
+    EXPECT_FALSE(ZipManager::Zip((root / "in" / "missing.txt").string(), target, "word"));
+}
+
 TEST(ShippedStages, EveryPackedStageLoads)
 {
     if (!std::getenv("THREEMATCH_SECRETS"))

@@ -269,6 +269,10 @@ TEST(StageCheck, RefusesStagesThePlayCannotUse)
         {"short drop list", [](Stage& s) { s.DropDirs->resize(5); }, "DropDirs has 5 entries"},
         {"empty drop entry", [](Stage& s) { (*s.DropDirs)[7].clear(); }, "DropDirs[7] is empty"},
         {"gravity without drops", [](Stage& s) { s.DropDirs.reset(); }, "DropDirs is missing"},
+        {"drop loop", [](Stage& s) { (*s.DropDirs)[20] = {DROP_DIR::R}; (*s.DropDirs)[21] = {DROP_DIR::L}; }, "DropDirs loop back to cell 20"},
+        {"long drop loop", [](Stage& s) {
+             (*s.DropDirs)[30] = {DROP_DIR::R}; (*s.DropDirs)[31] = {DROP_DIR::D};
+             (*s.DropDirs)[40] = {DROP_DIR::L}; (*s.DropDirs)[39] = {DROP_DIR::U, DROP_DIR::List}; }, "DropDirs loop back to cell"},
         {"short X line", [](Stage& s) { s.MysterySpawnLine.pop_back(); }, "MysterySpawnLine has 8"},
         {"short Y line", [](Stage& s) { s.foodSpawnLineY->resize(3); }, "foodSpawnLineY has 3"},
         {"gravity without Y line", [](Stage& s) { s.KeySpawnLineY.reset(); }, "KeySpawnLineY is missing"},
@@ -290,6 +294,23 @@ TEST(StageCheck, RefusesStagesThePlayCannotUse)
         ASSERT_TRUE(reason);
         EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
     }
+}
+
+TEST(StageCheck, FlowsThatMeetOrTurnAreNoLoop)
+{
+    Stage s = EveryFieldSet();
+    // Two cells feeding the same cell, a cell with two sources between two
+    // that take from it, and a column that rises: all sound.
+    (*s.DropDirs)[20] = {DROP_DIR::R};
+    (*s.DropDirs)[22] = {DROP_DIR::L};
+    (*s.DropDirs)[21] = {DROP_DIR::U, DROP_DIR::D};
+    (*s.DropDirs)[12] = {DROP_DIR::D};
+    (*s.DropDirs)[30] = {DROP_DIR::R};
+    (*s.DropDirs)[31] = {DROP_DIR::L, DROP_DIR::R};
+    (*s.DropDirs)[32] = {DROP_DIR::L};
+    for (int y = 0; y < 9; ++y)
+        (*s.DropDirs)[8 + 9 * y] = {DROP_DIR::D};
+    EXPECT_EQ(s.Validate(), std::nullopt);
 }
 
 TEST(StageCheck, AStageWithoutGravityNeedsNoDropsOrRowLines)
