@@ -171,6 +171,7 @@ void UILabel::Refresh()
     m_pixelRatio = static_cast<float>(px) / static_cast<float>(m_fontSize);
     m_image = m_layout.Render();
     m_texture.reset();
+    ++m_renders;
 
     Vec2 printed{m_layout.Width() / scale, m_layout.Height() / scale};
     if (m_overflow == Overflow::ResizeFreely) {

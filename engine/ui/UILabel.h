@@ -73,6 +73,8 @@ public:
     float RenderScale() const { return m_scale; }
     // Size of the drawn text in units.
     Vec2 PrintedSize();
+    // Times the text was rasterised so far; stays put while nothing about the text changes.
+    int RenderCount() const { return m_renders; }
 
     const Texture* MainTexture() const override;
     void Fill(UIMesh& mesh) override;
@@ -103,6 +105,7 @@ private:
     bool m_resizeCollider = false;
 
     bool m_dirty = true;
+    int m_renders = 0;
     float m_scale = 1.0f;
     float m_pixelRatio = 1.0f;  // pixel size over font size (smaller when shrunk)
     Color m_builtColor;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -97,6 +99,45 @@ TEST_F(LabelFixture, LinkIsFoundAtAWorldPoint)
     EXPECT_EQ(label->UrlAtPosition(onRead), "");
     Vec3 above = label->GetTransform().TransformPoint({x, label->Height(), 0});
     EXPECT_EQ(label->UrlAtPosition(above), "");
+}
+
+}  // namespace
+
+#include "engine/render/Renderer.h"
+
+namespace {
+
+TEST_F(LabelFixture, RendersAgainOnlyWhenTheTextOrItsLookChanges)
+{
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    ASSERT_TRUE(renderer);
+    label->SetText("Score");
+    h.Step();
+    ASSERT_NE(label->MainTexture(), nullptr);
+    const int renders = label->RenderCount();
+    h.Step(3);
+    label->SetAlpha(0.5f);  // alpha is applied when drawing
+    label->GetTransform().SetLocalPosition({40, 0, 0});
+    label->SetText("Score");
+    h.Step();
+    EXPECT_EQ(label->RenderCount(), renders);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"text", [&] { label->SetText("Score 10"); }},
+        {"colour", [&] { label->SetColor({1, 0, 0, 0.5f}); }},
+        {"size", [&] { label->SetFontSize(40); }},
+        {"outline", [&] { label->SetEffect(UILabel::Effect::Outline); }},
+    };
+    for (const Change& c : changes) {
+        const int before = label->RenderCount();
+        c.apply();
+        h.Step(2);
+        EXPECT_EQ(label->RenderCount(), before + 1) << c.what;
+        EXPECT_NE(label->MainTexture(), nullptr) << c.what;
+    }
 }
 
 }  // namespace
