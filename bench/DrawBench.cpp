@@ -111,3 +111,24 @@ void BM_GatherAndSortFrame(benchmark::State& state)
 BENCHMARK(BM_GatherAndSortFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// Start-up cost: every atlas of the build rasterised and packed for a 720 x 1280 window.
+void BM_RasteriseAtlases(benchmark::State& state)
+{
+    auto renderer = Renderer::CreateOffscreen(720, 1280);
+    size_t sprites = 0;
+    for (auto _ : state) {
+        Atlas::LoadAll(renderer->Handle(), std::string(THREEMATCH_RES_DIR) + "/atlases", 1280.0f / 1136.0f);
+        sprites = 0;
+        for (const char* name : {"board", "effect", "background"})
+            if (Atlas* a = Atlas::Get(name))
+                sprites += a->SpriteNames().size();
+        Atlas::UnloadAll();
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+}
+BENCHMARK(BM_RasteriseAtlases)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
