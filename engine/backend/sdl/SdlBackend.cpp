@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -124,6 +125,8 @@ void SdlBackend::SetPaused(bool paused, Input& input)
     if (paused == paused_)
         return;
     paused_ = paused;
+    // Like a phone app in the background, sound holds while the game is away.
+    AudioBackend::Current().SetPaused(paused);
     input.PushAppPause(paused);
 }
 
