@@ -77,10 +77,13 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     Command& c = Begin(key, texture, blend);
     for (const auto& v : vertices)
         vertices_.push_back(ToSdl(v));
-    for (int i : indices) {
-        if (i < 0 || i >= static_cast<int>(vertices.size()))
-            continue; // a bad index would read another command's vertices
-        indices_.push_back(i);
+    const int n = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        // A triangle with a bad corner would read another command's vertices: drop it whole.
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
+            continue;
+        indices_.insert(indices_.end(), {a, b, c});
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;

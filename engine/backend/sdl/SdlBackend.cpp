@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -9,12 +10,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
 constexpr float kInterfaceHeight = 1136.0f;
+
+void NoDisplay(const std::string& why)
+{
+    Log::EngineError("No display could be opened (" + why +
+                     "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+}
 
 } // namespace
 
@@ -42,9 +51,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
         return std::make_unique<SdlBackend>(nullptr, std::move(renderer));
     }
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::EngineError(std::string("No display could be opened (") + SDL_GetError() +
-                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+    int failed = 0;
+    {
+        QuietStderr quiet; // display probing prints its own noise
+        failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (failed != 0) {
+        NoDisplay(SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only take those when asked.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && !std::strcmp(asked, driver))) {
+        NoDisplay(std::string("only the '") + driver + "' video driver is available");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     int w = options.width, h = options.height;
@@ -57,8 +79,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Log::EngineError(std::string("No window could be opened (") + SDL_GetError() +
-                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+        NoDisplay(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
