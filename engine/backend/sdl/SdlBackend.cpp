@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -124,6 +125,8 @@ void SdlBackend::SetPaused(bool paused, Input& input)
     if (paused == paused_)
         return;
     paused_ = paused;
+    // Like a phone app in the background, sound holds while the game is away.
+    AudioBackend::Current().SetPaused(paused);
     input.PushAppPause(paused);
 }
 
@@ -213,7 +216,7 @@ void SdlBackend::PumpEvents(Input& input)
 void SdlBackend::Draw()
 {
     Engine* engine = Engine::Current();
-    if (!engine)
+    if (!engine || skipDraw_)
         return;
     renderer_->RenderFrame(*engine);
     if (window_)
@@ -225,6 +228,8 @@ void SdlBackend::Run(Engine& engine, int frames)
     const double step = 1.0 / 60.0;
     double next = RealTime();
     for (int n = 0; frames <= 0 || n < frames; ++n) {
+        // Off screen nobody watches the frames in between: only the last one is drawn.
+        skipDraw_ = !window_ && frames > 0 && n + 1 < frames;
         engine.RunFrame();
         if (engine.QuitRequested())
             break;
@@ -244,6 +249,7 @@ void SdlBackend::Run(Engine& engine, int frames)
         else if (now - next > 0.25)
             next = now; // far behind (a stall): do not race to catch up
     }
+    skipDraw_ = false;
 }
 
 } // namespace engine

@@ -291,3 +291,21 @@ TEST(TextLayout, SizesAlternatingOnOneFaceStayTrue)
 }
 
 }  // namespace
+
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+TEST(FontLibrary, GameLabelFontsShipAsResources)
+{
+    EngineHarness h;  // reads resources from the build's resource folder
+    Font* korean = FontLibrary::Instance().Resource("New_Font/ONE Mobile POP");
+    Font* latin = FontLibrary::Instance().Resource("New_Font/FredokaOne-Regular");
+    ASSERT_NE(korean, nullptr);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_TRUE(korean->HasGlyph(U'\uAC8C'));
+    EXPECT_TRUE(latin->HasGlyph('A'));
+    EXPECT_TRUE(latin->IsBold());
+}
+
+}  // namespace
