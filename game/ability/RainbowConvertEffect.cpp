@@ -172,7 +172,7 @@ void RainbowConvertEffect::OnVibration_Start()
     if (!start)
         return;
     const float to = start->GetTransform().LocalScale().x * 1.2f;
-    engine::Tweens::Scale(start->GetTransform(), to, VibrationTime);
+    m_StartGrow = engine::Tweens::Scale(start->GetTransform(), to, VibrationTime).Handle();
     vibration_Start = true;
     vibration = true;
 }
@@ -183,7 +183,7 @@ void RainbowConvertEffect::OnVibration_End()
     if (!end)
         return;
     const float to = end->GetTransform().LocalScale().x * 1.2f;
-    engine::Tweens::Scale(end->GetTransform(), to, VibrationTime);
+    m_EndGrow = engine::Tweens::Scale(end->GetTransform(), to, VibrationTime).Handle();
     vibration_End = true;
     vibration = true;
 }
@@ -191,6 +191,9 @@ void RainbowConvertEffect::OnVibration_End()
 void RainbowConvertEffect::RePosition()
 {
     // Only what this effect shook is put back: an untouched piece may have moved on since.
+    // Its growth ends here too, or it would go on past the line.
+    engine::Tweens::Kill(m_StartGrow);
+    engine::Tweens::Kill(m_EndGrow);
     if (engine::Object* end = End(); end && vibration_End) {
         engine::Vec3 p = end->GetTransform().Position();
         end->GetTransform().SetPosition({EndPosition.x, p.y, p.z});

@@ -4,6 +4,7 @@
 #include "game/core/BoardEnums.h"
 
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,6 +82,8 @@ private:
     engine::Object* m_End = nullptr;
     std::uint64_t m_StartId = 0;
     std::uint64_t m_EndId = 0;
+    engine::TweenHandle m_StartGrow;
+    engine::TweenHandle m_EndGrow;
     float m_TemplateVibrationTime = 0.9f;
     bool m_TemplateRead = false;
 };

@@ -85,6 +85,8 @@ void TwinLineEffect::Shoot(const engine::Vec3& pos, ColorType color, std::initia
     // A use cut short (a stage restart) may have left other beams out.
     ActiveTrailAll(false);
     ActiveLineObjectAll(false);
+    for (LineObject& line : lineObjects)
+        IniPosition(line);
     GetTransform().SetPosition({pos.x, pos.y, kBeamZ});
     if (color == ColorType::None)
         color = static_cast<ColorType>(engine::Random::Range(1, 7));
