@@ -13,6 +13,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
         frames = 60;
 
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    engine::RenderTypes::Register();
     auto backend = engine::SdlBackend::Create(options);
     if (!backend)
         return 1;

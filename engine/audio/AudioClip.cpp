@@ -46,6 +46,8 @@ AudioClip* AudioClip::Get(const std::string& name)
         return nullptr;
     std::string base = cache.folder.empty() ? name : cache.folder + "/" + name;
     for (const char* ext : {".wav", ".ogg"}) {
+        if (!Resources::Exists(base + ext))
+            continue;
         if (auto bytes = Resources::ReadBytes(base + ext)) {
             if (AudioClip* clip = FromBytes(name, *bytes))
                 return clip;

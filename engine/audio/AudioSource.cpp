@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/io/TemplateFields.h"
 
 namespace engine {
 
@@ -36,7 +37,23 @@ bool AudioSource::IsPlaying() const
     return voice_.Valid() && AudioBackend::Current().IsPlaying(voice_);
 }
 
+void AudioSource::OnActivate()
+{
+    if (playOnAwake)
+        Play();
+}
+
 void AudioSource::OnDeactivate() { Stop(); }
+
+void AudioSource::Load(const TemplateFields& fields)
+{
+    if (fields.Has("clip"))
+        clip_ = AudioClip::Get(fields.String("clip"));
+    loop_ = fields.Bool("loop", loop_);
+    volume_ = fields.Float("volume", volume_);
+    pitch_ = fields.Float("pitch", pitch_);
+    playOnAwake = fields.Bool("playOnAwake", playOnAwake);
+}
 
 void AudioSource::OnRelease() { Stop(); }
 

@@ -30,7 +30,14 @@ public:
     void Stop();
     bool IsPlaying() const;
 
+    // Starts playing whenever the object becomes active.
+    bool playOnAwake = false;
+
+    // Reads "clip" (a clip name), "loop", "volume", "pitch" and "playOnAwake".
+    void Load(const TemplateFields& fields) override;
+
 protected:
+    void OnActivate() override;
     void OnDeactivate() override;
     void OnRelease() override;
 

@@ -63,6 +63,7 @@ void Input::AddCollider(BoxCollider* collider)
 void Input::RemoveCollider(BoxCollider* collider)
 {
     std::erase(m_colliders, collider);
+    if (m_pressed == collider) m_pressCamera = nullptr;
     if (m_pressed == collider) m_pressed = nullptr;
     if (m_hovered == collider) m_hovered = nullptr;
 }
@@ -89,6 +90,7 @@ void Input::Deliver(BoxCollider* collider, Call call, Vec2 screen, const std::op
         if (!Engine::Get().FindObject(id)) return;
         switch (call) {
         case Call::Press: h->OnPointerPress(ev); break;
+        case Call::Drag: h->OnPointerDrag(ev); break;
         case Call::Enter: h->OnPointerEnter(ev); break;
         case Call::Exit: h->OnPointerExit(ev); break;
         case Call::Release: h->OnPointerRelease(ev); break;
@@ -108,6 +110,7 @@ void Input::Down(Vec2 screen)
     if (!hit) return;
     m_pressed = hit->collider;
     m_hovered = hit->collider;
+    m_pressCamera = hit->camera;
     Deliver(m_pressed, Call::Press, screen, hit);
 }
 
@@ -115,6 +118,16 @@ void Input::Move(Vec2 screen)
 {
     m_pointer = screen;
     if (!m_held) return;
+    if (m_pressed) {
+        // Dragging is seen through the camera that took the press.
+        Camera* cam = m_pressCamera;
+        std::vector<Camera*> cameras = Engine::Get().Cameras();
+        std::optional<Hit> drag;
+        if (std::find(cameras.begin(), cameras.end(), cam) != cameras.end()) {
+            drag = Hit{m_pressed, cam, cam->ScreenToWorld(screen)};
+        }
+        Deliver(m_pressed, Call::Drag, screen, drag);
+    }
     auto hit = HitTest(screen);
     BoxCollider* now = hit ? hit->collider : nullptr;
     if (now == m_hovered) return;

@@ -69,7 +69,7 @@ private:
     void Down(Vec2 screen);
     void Move(Vec2 screen);
     void Up(Vec2 screen);
-    enum class Call { Press, Enter, Exit, Release, Click };
+    enum class Call { Press, Drag, Enter, Exit, Release, Click };
     void Deliver(BoxCollider* collider, Call call, Vec2 screen, const std::optional<Hit>& hit);
 
     std::vector<RawEvent> m_queue;
@@ -77,6 +77,7 @@ private:
     Event<bool> m_focus;
     BoxCollider* m_pressed = nullptr;
     BoxCollider* m_hovered = nullptr;
+    Camera* m_pressCamera = nullptr;
     Vec2 m_pointer{};
     bool m_held = false;
     bool m_backDown = false;

@@ -23,6 +23,8 @@ public:
     virtual void OnPointerPress(const PointerEvent&) {}
     // The held pointer moved onto this object.
     virtual void OnPointerEnter(const PointerEvent&) {}
+    // The pointer that went down on this object moved (anywhere).
+    virtual void OnPointerDrag(const PointerEvent&) {}
     // The held pointer left this object.
     virtual void OnPointerExit(const PointerEvent&) {}
     // The pointer that went down on this object came up (anywhere).

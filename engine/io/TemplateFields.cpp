@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace engine {

@@ -366,6 +366,16 @@ const Sprite* Atlas::FindSprite(const std::string& atlasName, const std::string&
     return atlas->Find(spriteName);
 }
 
+const Sprite* Atlas::FindSprite(const std::string& atlasSlashName)
+{
+    size_t slash = atlasSlashName.find('/');
+    if (slash == std::string::npos) {
+        Log::EngineError("Sprite name has no atlas: " + atlasSlashName);
+        return nullptr;
+    }
+    return FindSprite(atlasSlashName.substr(0, slash), atlasSlashName.substr(slash + 1));
+}
+
 float Atlas::LoadedScale() { return g_loadedScale; }
 
 } // namespace engine

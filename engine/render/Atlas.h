@@ -66,6 +66,8 @@ public:
     static Atlas* Get(const std::string& atlasName);
     // Looks a sprite up as (atlas, name); none, logged once, when either is missing.
     static const Sprite* FindSprite(const std::string& atlasName, const std::string& spriteName);
+    // Looks a sprite up by "atlas/name"; none (logged once) when missing or malformed.
+    static const Sprite* FindSprite(const std::string& atlasSlashName);
     // The scale the registered atlases were rasterised at (page pixels per design pixel).
     static float LoadedScale();
 

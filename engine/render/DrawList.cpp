@@ -17,6 +17,15 @@ SDL_Vertex ToSdl(const ScreenVertex& v)
 
 } // namespace
 
+BlendMode BlendModeNamed(const std::string& name, BlendMode fallback)
+{
+    if (name == "additive")
+        return BlendMode::Additive;
+    if (name == "alpha")
+        return BlendMode::Alpha;
+    return fallback;
+}
+
 void DrawList::Clear()
 {
     commands_.clear();

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,9 @@ class Camera;
 class Texture;
 
 enum class BlendMode { Alpha, Additive };
+
+// "additive" or "alpha"; anything else keeps the fallback.
+BlendMode BlendModeNamed(const std::string& name, BlendMode fallback);
 
 // One corner of drawn geometry in screen pixels (y down), with its colour and page coordinate.
 struct ScreenVertex {

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/io/TemplateFields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
@@ -50,6 +51,30 @@ void LineRenderer::AddStrip(DrawList& list, const SortKey& key, const std::vecto
         }
     }
     list.AddMesh(key, sprite ? sprite->texture : nullptr, verts, indices, blend);
+}
+
+void LineRenderer::Load(const TemplateFields& fields)
+{
+    Renderable::Load(fields);
+    const auto& json = fields.Json();
+    if (auto points = json.find("points"); points != json.end() && points->is_array()) {
+        points_.clear();
+        for (const auto& p : *points) {
+            float v[3] = {0, 0, 0};
+            if (TemplateFields::ReadFloats(p, v, 2, 3))
+                points_.push_back({v[0], v[1], v[2]});
+        }
+    }
+    useWorldSpace = fields.Bool("useWorldSpace", useWorldSpace);
+    startWidth = fields.Float("startWidth", startWidth);
+    endWidth = fields.Float("endWidth", endWidth);
+    startColor = fields.GetColor("startColor", startColor);
+    endColor = fields.GetColor("endColor", endColor);
+    textureScale = fields.GetVec2("textureScale", textureScale);
+    textureOffset = fields.GetVec2("textureOffset", textureOffset);
+    if (fields.Has("sprite"))
+        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 void LineRenderer::Collect(DrawList& list)

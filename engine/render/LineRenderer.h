@@ -47,6 +47,9 @@ public:
                          const Sprite* sprite, Vec2 textureScale, Vec2 textureOffset, BlendMode blend);
 
     void Collect(DrawList& list) override;
+    // Reads "points", "useWorldSpace", widths, colours, "textureScale", "textureOffset", "sprite",
+    // "blend" and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 private:
     std::vector<Vec3> points_;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/io/TemplateFields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
@@ -107,6 +108,23 @@ void MeshRenderer::SplitIntoRepeats(const Mesh& in, Mesh& out)
         }
     }
     out.SetBounds(in.BoundsCenter(), in.BoundsExtents());
+}
+
+void MeshRenderer::Load(const TemplateFields& fields)
+{
+    Renderable::Load(fields);
+    if (fields.Has("sprite"))
+        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    color_ = fields.GetColor("color", color_);
+    blend_ = BlendModeNamed(fields.String("blend"), blend_);
+    repeat_ = fields.Bool("repeat", repeat_);
+    const auto& json = fields.Json();
+    if (auto mask = json.find("mask"); mask != json.end()) {
+        if (mask->is_boolean())
+            mask_ = mask->get<bool>() ? std::optional<int>(kBeneathCamera) : std::nullopt;
+        else if (mask->is_number_integer())
+            mask_ = mask->get<int>();
+    }
 }
 
 void MeshRenderer::Collect(DrawList& list)

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderable.h"
+#include "engine/tween/IColorTarget.h"
 
 #include <limits>
 #include <memory>
@@ -15,7 +16,7 @@ struct Sprite;
 
 // Draws a mesh at its object's transform: textured by a sprite (repeating it in whole copies
 // when asked), plain coloured, or as a mask that shows what lies beneath.
-class MeshRenderer : public Renderable {
+class MeshRenderer : public Renderable, public IColorTarget {
 public:
     // A mask shows the frame as it was before this sorting order of its camera;
     // the default is what earlier cameras drew, i.e. what lies beneath the whole field.
@@ -31,8 +32,8 @@ public:
     const Sprite* GetSprite() const { return sprite_; }
     void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
     void SetSprite(const std::string& atlas, const std::string& name);
-    const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    Color GetColor() const override { return color_; }
+    void SetColor(const Color& color) override { color_ = color; }
     BlendMode Blend() const { return blend_; }
     void SetBlend(BlendMode blend) { blend_ = blend; }
     // Texture coordinates past 1 repeat the picture (the mesh is cut at every whole repeat).
@@ -48,6 +49,9 @@ public:
     static void SplitIntoRepeats(const Mesh& in, Mesh& out);
 
     void Collect(DrawList& list) override;
+    // Reads "sprite", "color", "blend", "repeat", "mask" (true, or the sorting order it shows below)
+    // and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 private:
     Mesh* mesh_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/TemplateFields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
@@ -46,7 +47,71 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
 
+void ParticleSystem::OnActivate()
+{
+    if (playOnAwake)
+        Play();
+}
+
 void ParticleSystem::OnDeactivate() { Clear(); }
+
+void ParticleSystem::Load(const TemplateFields& fields)
+{
+    Renderable::Load(fields);
+    const auto& json = fields.Json();
+    auto range = [&](const char* key, Range& r) {
+        auto it = json.find(key);
+        if (it == json.end())
+            return;
+        float v[2];
+        if (it->is_number())
+            r = Range(it->get<float>());
+        else if (TemplateFields::ReadFloats(*it, v, 2, 2))
+            r = Range(v[0], v[1]);
+    };
+    duration = fields.Float("duration", duration);
+    looping = fields.Bool("looping", looping);
+    playOnAwake = fields.Bool("playOnAwake", playOnAwake);
+    range("startLifetime", startLifetime);
+    range("startSpeed", startSpeed);
+    range("startSize", startSize);
+    range("startRotation", startRotation);
+    range("rotationSpeed", rotationSpeed);
+    range("startFrame", startFrame);
+    startColor = fields.GetColor("startColor", startColor);
+    gravity = fields.GetVec2("gravity", gravity);
+    rateOverTime = fields.Float("rateOverTime", rateOverTime);
+    if (auto list = json.find("bursts"); list != json.end() && list->is_array()) {
+        bursts.clear();
+        for (const auto& b : *list) {
+            float v[2];
+            if (TemplateFields::ReadFloats(b, v, 2, 2))
+                bursts.push_back({v[0], static_cast<int>(v[1])});
+        }
+    }
+    maxParticles = fields.Int("maxParticles", maxParticles);
+    endSizeScale = fields.Float("endSizeScale", endSizeScale);
+    endAlphaScale = fields.Float("endAlphaScale", endAlphaScale);
+    std::string shapeName = fields.String("shape");
+    if (shapeName == "point")
+        shape = Shape::Point;
+    else if (shapeName == "circle")
+        shape = Shape::Circle;
+    else if (shapeName == "box")
+        shape = Shape::Box;
+    radius = fields.Float("radius", radius);
+    boxSize = fields.GetVec2("boxSize", boxSize);
+    shapeScale = fields.GetVec3("shapeScale", shapeScale);
+    spreadAngle = fields.Float("spreadAngle", spreadAngle);
+    worldSpace = fields.Bool("worldSpace", worldSpace);
+    textureSheet = fields.Bool("textureSheet", textureSheet);
+    tilesX = fields.Int("tilesX", tilesX);
+    tilesY = fields.Int("tilesY", tilesY);
+    frameCycles = fields.Float("frameCycles", frameCycles);
+    if (fields.Has("sprite"))
+        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    blend_ = BlendModeNamed(fields.String("blend"), blend_);
+}
 
 void ParticleSystem::Emit(int count)
 {

@@ -87,10 +87,17 @@ public:
     // Seeds the randomness, for repeatable pictures in tests.
     void Seed(std::uint32_t seed) { random_.seed(seed); }
 
+    // Starts playing whenever the object becomes active.
+    bool playOnAwake = false;
+
     void Collect(DrawList& list) override;
+    // Reads every setting by its field name (ranges as a number or [min, max], bursts as
+    // [[time, count], ...], shape as "point", "circle" or "box"), plus "sprite", "blend" and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 protected:
     void OnFrame() override;
+    void OnActivate() override;
     void OnDeactivate() override;
 
 private:

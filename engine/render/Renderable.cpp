@@ -1,6 +1,7 @@
 #include "engine/render/Renderable.h"
 
 #include "engine/core/Object.h"
+#include "engine/io/TemplateFields.h"
 
 namespace engine {
 
@@ -10,6 +11,11 @@ SortKey Renderable::GetSortKey() const
     key.sortingOrder = sortingOrder_;
     key.z = GetTransform().Position().z;
     return key;
+}
+
+void Renderable::Load(const TemplateFields& fields)
+{
+    sortingOrder_ = fields.Int("sortingOrder", sortingOrder_);
 }
 
 } // namespace engine

@@ -17,6 +17,9 @@ public:
     // Where it falls in the shared order within its camera; colliders on the object use it too.
     SortKey GetSortKey() const override;
 
+    // Reads "sortingOrder".
+    void Load(const TemplateFields& fields) override;
+
     // Sorting order among things of one camera (larger draws later, in front).
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/io/TemplateFields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
@@ -51,6 +52,17 @@ void SpriteRenderer::Collect(DrawList& list)
     for (int i = 0; i < 4; ++i)
         corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), color_, sprite_->PageUV(kUV[i])};
     list.AddQuad(GetSortKey(), sprite_->texture, corners, blend_);
+}
+
+void SpriteRenderer::Load(const TemplateFields& fields)
+{
+    Renderable::Load(fields);
+    if (fields.Has("sprite"))
+        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    color_ = fields.GetColor("color", color_);
+    flipX_ = fields.Bool("flipX", flipX_);
+    flipY_ = fields.Bool("flipY", flipY_);
+    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderable.h"
+#include "engine/tween/IColorTarget.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace engine {
 struct Sprite;
 
 // Draws one sprite at its object's transform, tinted, optionally mirrored.
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public IColorTarget {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* sprite) : sprite_(sprite) {}
@@ -23,8 +24,8 @@ public:
     void SetSprite(const std::string& atlas, const std::string& name);
 
     // Tint, alpha included.
-    const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    Color GetColor() const override { return color_; }
+    void SetColor(const Color& color) override { color_ = color; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
 
@@ -44,6 +45,8 @@ public:
     Rect LocalBounds() const;
 
     void Collect(DrawList& list) override;
+    // Reads "sprite" ("atlas/name"), "color", "flipX", "flipY", "blend" and "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 private:
     const Sprite* sprite_ = nullptr;

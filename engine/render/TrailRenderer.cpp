@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/TemplateFields.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/LineRenderer.h"
 
@@ -10,6 +11,21 @@ namespace engine {
 void TrailRenderer::SetSprite(const std::string& atlas, const std::string& name)
 {
     sprite_ = Atlas::FindSprite(atlas, name);
+}
+
+void TrailRenderer::Load(const TemplateFields& fields)
+{
+    Renderable::Load(fields);
+    time = fields.Float("time", time);
+    startWidth = fields.Float("startWidth", startWidth);
+    endWidth = fields.Float("endWidth", endWidth);
+    startColor = fields.GetColor("startColor", startColor);
+    endColor = fields.GetColor("endColor", endColor);
+    minVertexDistance = fields.Float("minVertexDistance", minVertexDistance);
+    emitting_ = fields.Bool("emitting", emitting_);
+    if (fields.Has("sprite"))
+        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 void TrailRenderer::OnLateFrame() { Advance(Time::Delta()); }

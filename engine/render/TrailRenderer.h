@@ -39,6 +39,8 @@ public:
     void Advance(float seconds);
 
     void Collect(DrawList& list) override;
+    // Reads "time", widths, colours, "minVertexDistance", "emitting", "sprite", "blend", "sortingOrder".
+    void Load(const TemplateFields& fields) override;
 
 protected:
     void OnLateFrame() override;

@@ -1,5 +1,5 @@
 #pragma once
 
 // Lets templates name the core components: ObjectPool, BaseRestore,
-// EffectRestore and Loading.
+// EffectRestore, AnimatorRestore and Loading.
 void RegisterCoreTemplateTypes();

@@ -1,6 +1,7 @@
 #include "tests/support/FrameCapture.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/ScratchFolder.h"
@@ -14,6 +15,7 @@ FrameCapture::FrameCapture(EngineHarness& harness)
     : m_harness(harness),
       m_renderer(engine::Renderer::CreateOffscreen(harness.Engine().ScreenWidth(), harness.Engine().ScreenHeight()))
 {
+    engine::RenderTypes::Register();
     m_harness.Backend().SetDrawHook([this] {
         m_renderer->RenderFrame(m_harness.Engine());
         Invalidate();

@@ -427,6 +427,10 @@ private:
             throw Failure{"empty track"};
         if (p.beats > loop + 1e-9)
             throw Failure{"track is longer than the loop"};
+        // A track that does not go into the loop a whole number of times is a slip of the pen.
+        double repeats = loop / p.beats;
+        if (std::abs(repeats - std::round(repeats)) > 1e-6)
+            throw Failure{"track does not fill the loop evenly"};
         for (double offset = 0; offset + 1e-9 < loop; offset += p.beats)
             for (NoteEvent e : p.events) {
                 e.beat += offset;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ class Touchable : public Component, public PointerHandler {
 public:
     Touchable(Trace& trace, std::string name) : m_trace(trace), m_name(std::move(name)) {}
     void OnPointerPress(const PointerEvent&) override { m_trace.push_back(m_name + " press"); }
+    void OnPointerDrag(const PointerEvent& e) override
+    {
+        if (m_logDrags) m_trace.push_back(m_name + " drag " + std::to_string(std::lround(e.world.x * 10)));
+    }
     void OnPointerEnter(const PointerEvent&) override { m_trace.push_back(m_name + " enter"); }
+    bool m_logDrags = false;
     void OnPointerExit(const PointerEvent&) override { m_trace.push_back(m_name + " exit"); }
     void OnPointerRelease(const PointerEvent&) override { m_trace.push_back(m_name + " release"); }
     void OnPointerClick(const PointerEvent&) override { m_trace.push_back(m_name + " click"); }
@@ -125,12 +131,14 @@ TEST(Input, PressEnterExitReleaseAndClickReachTheRightHandlers)
     h.Release({0, 0, 0});
     EXPECT_EQ(trace, (Trace{"a press", "a exit", "b enter", "b exit", "a enter", "a release", "a click"}));
 
-    // Released over another collider: the pressed one hears the release, nobody clicks.
+    // Released over another collider: the pressed one hears the release, nobody clicks;
+    // every move while held is a drag of the pressed one, wherever the pointer is.
     trace.clear();
+    h.Scene().Find("a")->GetComponent<Touchable>()->m_logDrags = true;
     h.Press({0, 0, 0});
     h.Move({2.2f, 0, 0});
     h.Release({2.2f, 0, 0});
-    EXPECT_EQ(trace, (Trace{"a press", "a exit", "b enter", "a release"}));
+    EXPECT_EQ(trace, (Trace{"a press", "a drag 22", "a exit", "b enter", "a release"}));
 }
 
 TEST(Input, TouchLockHoldsBackPressesButNotTheRelease)

@@ -1,3 +1,4 @@
+#include "game/core/AnimatorRestore.h"
 #include "game/core/BaseRestore.h"
 #include "game/core/CoreTemplateTypes.h"
 #include "game/core/EffectRestore.h"
@@ -6,6 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/Template.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tweens.h"
 
@@ -207,4 +210,42 @@ TEST_F(ObjectPoolTest, AStaleDelayedReturnLeavesTheReusedObjectAlone)
     EXPECT_TRUE(a->ActiveSelf());
     harness.Advance(0.3f);
     EXPECT_FALSE(a->ActiveSelf());
+}
+
+namespace {
+
+// A pooled effect whose animator plays one state of the given length.
+engine::Object& AnimatedEffect(EngineHarness& harness, float length)
+{
+    engine::Object& object = harness.Create("sparkle");
+    object.SetActive(false);
+    auto controller = engine::AnimatorController::FromJson(
+        nlohmann::json::parse(R"({"defaultState": "Pop", "states": [{"name": "Pop", "clip": {"length": )" +
+                              std::to_string(length) + R"(, "curves": []}}]})"),
+        "test");
+    engine::Animator& animator = object.AddComponent<engine::Animator>();
+    animator.SetOwnedController(std::make_unique<engine::AnimatorController>(std::move(*controller)));
+    object.AddComponent<AnimatorRestore>();
+    return object;
+}
+
+} // namespace
+
+TEST_F(ObjectPoolTest, AnAnimatedEffectGoesBackWhenItsStateHasPlayed)
+{
+    engine::Object& sparkle = AnimatedEffect(harness, 0.5f);
+    sparkle.SetParent(field, false);
+    sparkle.SetActive(true);
+    harness.Advance(0.4f);
+    EXPECT_TRUE(sparkle.ActiveSelf());
+    harness.Advance(0.15f);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    EXPECT_EQ(sparkle.Parent(), &pool->GetObject());
+    EXPECT_FLOAT_EQ(sparkle.GetComponent<AnimatorRestore>()->m_AnimStateInfo.length, 0.5f);
+
+    // Without an animator it still goes back instead of staying out for ever.
+    engine::Object& bare = harness.Create("bare", field);
+    bare.AddComponent<AnimatorRestore>();
+    harness.Step(2);
+    EXPECT_FALSE(bare.ActiveSelf());
 }

@@ -19,6 +19,7 @@ struct ClipMeasure {
     double edge = 0; // largest of the first and last sample
     double seam = 0; // step from the last frame back to the first
     double biggestStep = 0;
+    double pitch = 0; // zero crossings per second over the first 0.12 s, halved
 };
 
 ClipMeasure Measure(const std::string& path)
@@ -44,6 +45,13 @@ ClipMeasure Measure(const std::string& path)
         if (i >= size_t(m.channels))
             m.biggestStep = std::max(m.biggestStep, std::abs(v - s[i - size_t(m.channels)] / 32768.0));
     }
+    size_t head = std::min(frames, size_t(0.12 * std::max(1, m.rate)));
+    int crossings = 0;
+    for (size_t n = 1; n < head; ++n)
+        if ((s[(n - 1) * size_t(m.channels)] < 0) != (s[n * size_t(m.channels)] < 0))
+            ++crossings;
+    if (head > 0)
+        m.pitch = crossings / 2.0 / (double(head) / m.rate);
     if (count > 0) {
         m.mean = sum / double(count);
         m.edge = std::max(std::abs(s[0] / 32768.0), std::abs(s[count - 1] / 32768.0));
@@ -78,6 +86,16 @@ TEST(SoundClips, EveryClipIsBuiltAsAPlayableWav)
             EXPECT_LT(m.seconds, 2.5);
             EXPECT_LT(m.edge, 0.001) << "click at an edge";
         }
+    }
+}
+
+TEST(SoundClips, ChainPopsRiseWithTheChain)
+{
+    double previous = 0;
+    for (const char* name : {"combo1", "combo2", "combo3", "combo4", "combo5"}) {
+        ClipMeasure m = Measure(std::string(THREEMATCH_RES_DIR) + "/" + SoundClips::Path(name));
+        EXPECT_GT(m.pitch, previous * 1.05) << name;
+        previous = m.pitch;
     }
 }
 

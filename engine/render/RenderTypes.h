@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// Makes the drawing and sound components known to templates by their type names
+// (SpriteRenderer, MeshRenderer, ParticleSystem, LineRenderer, TrailRenderer, Animator,
+// ClipPlayer, AudioSource). Call once at start.
+class RenderTypes {
+public:
+    static void Register();
+};
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "tests/support/EngineHarness.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+class LabelFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        camera = &h.AddCamera("ui camera", 10, 1.0f);
+        root = &h.Create("root");
+        root->AddComponent<UIRoot>().SetCamera(camera);
+        Object& o = h.Create("label", root);
+        label = &o.AddComponent<UILabel>();
+        label->SetFontSize(30);
+        h.Step();
+    }
+    void TearDown() override { UILabel::SetTextHook(nullptr); }
+
+    EngineHarness h;
+    Camera* camera = nullptr;
+    Object* root = nullptr;
+    UILabel* label = nullptr;
+};
+
+TEST_F(LabelFixture, TextGoesThroughTheHookOnlyWhenItChanges)
+{
+    int calls = 0;
+    UILabel::SetTextHook([&](const UILabel&, const std::string& value) {
+        ++calls;
+        std::string out = value;
+        for (std::size_t at; (at = out.find("\\n")) != std::string::npos;) out.replace(at, 2, "\n");
+        return out;
+    });
+    label->SetText("one\\ntwo");
+    auto version = label->Version();
+    label->SetText("one\\ntwo");  // the stored text differs from the raw one, so the hook runs again...
+    EXPECT_EQ(label->Text(), "one\ntwo");
+    EXPECT_EQ(label->Version(), version);  // ...but the same result changes nothing
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(label->Layout().Lines().size(), 2u);
+    label->SetText("one\ntwo");  // equal to the stored text: not even the hook runs
+    EXPECT_EQ(calls, 2);
+    label->SetText("");
+    EXPECT_EQ(label->Text(), "");
+    EXPECT_TRUE(label->Layout().Lines().empty());
+}
+
+TEST_F(LabelFixture, OverflowModesSizeTheWidgetOrTheText)
+{
+    const std::string text = "Collect all the stars on the map to open the golden box of coins";
+    label->SetText(text);
+    label->SetOverflow(UILabel::Overflow::ResizeFreely);
+    Vec2 free = label->PrintedSize();
+    EXPECT_NEAR(label->Width(), free.x, 0.5f);
+    EXPECT_EQ(label->Layout().Lines().size(), 1u);
+
+    label->SetOverflow(UILabel::Overflow::ResizeHeight);
+    label->SetWidth(250);
+    Vec2 wrapped = label->PrintedSize();
+    EXPECT_GT(label->Layout().Lines().size(), 2u);
+    EXPECT_LE(wrapped.x, 250.5f);
+    EXPECT_NEAR(label->Height(), wrapped.y, 0.5f);
+
+    label->SetOverflow(UILabel::Overflow::ShrinkContent);
+    label->SetSize(250, 60);
+    Vec2 shrunk = label->PrintedSize();
+    EXPECT_LE(shrunk.y, 60.5f);
+    EXPECT_LE(shrunk.x, 250.5f + 2);
+    EXPECT_EQ(label->Height(), 60.0f);  // the box keeps its size
+}
+
+TEST_F(LabelFixture, LinkIsFoundAtAWorldPoint)
+{
+    label->SetOverflow(UILabel::Overflow::ResizeFreely);
+    label->SetAlignment(TextAlign::Left);
+    label->SetText("Read [url=https://example.org/privacy][FFFF00]Privacy[-][/url] now");
+    const TextLayout& layout = label->Layout();
+    ASSERT_EQ(layout.Lines().size(), 1u);
+    const TextLayout::Run* link = nullptr;
+    for (const auto& run : layout.Lines()[0].runs)
+        if (!run.url.empty()) link = &run;
+    ASSERT_NE(link, nullptr);
+    // The link's middle in label units: the label is centred on its object.
+    float scale = label->RenderScale();
+    float x = -label->Width() / 2 + (link->x + link->width / 2.0f) / scale;
+    Vec3 world = label->GetTransform().TransformPoint({x, 0, 0});
+    EXPECT_EQ(label->UrlAtPosition(world), "https://example.org/privacy");
+    Vec3 onRead = label->GetTransform().TransformPoint({-label->Width() / 2 + 5, 0, 0});
+    EXPECT_EQ(label->UrlAtPosition(onRead), "");
+    Vec3 above = label->GetTransform().TransformPoint({x, label->Height(), 0});
+    EXPECT_EQ(label->UrlAtPosition(above), "");
+}
+
+}  // namespace
+
+#include "engine/render/Renderer.h"
+
+namespace {
+
+TEST_F(LabelFixture, RendersAgainOnlyWhenTheTextOrItsLookChanges)
+{
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    ASSERT_TRUE(renderer);
+    label->SetText("Score");
+    h.Step();
+    ASSERT_NE(label->MainTexture(), nullptr);
+    const int renders = label->RenderCount();
+    h.Step(3);
+    label->SetAlpha(0.5f);  // alpha is applied when drawing
+    label->GetTransform().SetLocalPosition({40, 0, 0});
+    label->SetText("Score");
+    h.Step();
+    EXPECT_EQ(label->RenderCount(), renders);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"text", [&] { label->SetText("Score 10"); }},
+        {"colour", [&] { label->SetColor({1, 0, 0, 0.5f}); }},
+        {"size", [&] { label->SetFontSize(40); }},
+        {"outline", [&] { label->SetEffect(UILabel::Effect::Outline); }},
+    };
+    for (const Change& c : changes) {
+        const int before = label->RenderCount();
+        c.apply();
+        h.Step(2);
+        EXPECT_EQ(label->RenderCount(), before + 1) << c.what;
+        EXPECT_NE(label->MainTexture(), nullptr) << c.what;
+    }
+}
+
+}  // namespace
