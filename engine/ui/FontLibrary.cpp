@@ -1,9 +1,9 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Unicode.h"
 
-#include <SDL_log.h>
 #include <fontconfig/fontconfig.h>
 
 #include <optional>
@@ -50,7 +50,7 @@ void FontLibrary::EnsureInit()
     static bool started = false;
     if (!started) {
         if (TTF_Init() != 0) {
-            SDL_Log("fonts: cannot start the font renderer: %s", TTF_GetError());
+            Log::EngineError(std::string("fonts: cannot start the font renderer: ") + TTF_GetError());
             return;
         }
         started = true;
@@ -70,7 +70,7 @@ Font* FontLibrary::File(const std::string& path, int faceIndex)
     auto it = files_.find(key);
     if (it != files_.end()) return it->second.get();
     std::unique_ptr<Font> font = Font::OpenFile(path, faceIndex);
-    if (!font) SDL_Log("fonts: cannot open %s face %d", path.c_str(), faceIndex);
+    if (!font) Log::EngineError("fonts: cannot open " + path + " face " + std::to_string(faceIndex));
     Font* raw = font.get();
     files_.emplace(key, std::move(font));
     return raw;
@@ -109,7 +109,7 @@ Font* FontLibrary::Family(const std::string& family, bool bold)
         }
         FcPatternDestroy(pattern);
     }
-    if (!found) SDL_Log("fonts: the family \"%s\" is not installed", family.c_str());
+    if (!found) Log::EngineError("fonts: the family \"" + family + "\" is not installed");
     families_.emplace(key, found);
     return found;
 }
@@ -124,11 +124,11 @@ Font* FontLibrary::Resource(const std::string& path)
         if (!Resources::Exists(file)) continue;
         if (std::optional<std::string> bytes = Resources::ReadBytes(file)) {
             font = Font::OpenBytes(std::move(*bytes), 0, file);
-            if (!font) SDL_Log("fonts: the resource %s is no font", file.c_str());
+            if (!font) Log::EngineError("fonts: the resource " + file + " is no font");
         }
         break;
     }
-    if (!font) SDL_Log("fonts: no font resource at %s", path.c_str());
+    if (!font) Log::EngineError("fonts: no font resource at " + path);
     Font* raw = font.get();
     resources_.emplace(path, std::move(font));
     return raw;

@@ -8,32 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<UIPanel*>& Registry()
-{
-    static std::vector<UIPanel*> panels;
-    return panels;
-}
-
-}  // namespace
-
-const std::vector<UIPanel*>& UIPanel::All() { return Registry(); }
-
-void UIPanel::OnActivate()
-{
-    auto& r = Registry();
-    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
-}
-
-void UIPanel::OnDeactivate()
-{
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
-}
-
-void UIPanel::OnRelease() { OnDeactivate(); }
-
 UIPanel* UIPanel::Find(const Object& object) { return object.GetComponentInParent<UIPanel>(); }
 
 UIPanel* UIPanel::ParentPanel() const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/IColorTarget.h"
 
 #include <optional>
 #include <vector>
@@ -11,7 +12,7 @@ namespace engine {
 // A group of widgets drawn together: its sorting order and depth place it among other
 // panels, and it can clip its widgets to a rectangle. Widgets belong to the nearest panel
 // above them.
-class UIPanel : public Component {
+class UIPanel : public Component, public IColorTarget {
 public:
     int Depth() const { return m_depth; }
     void SetDepth(int depth) { m_depth = depth; }
@@ -27,6 +28,9 @@ public:
 
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+    // White with the panel's alpha, so alpha tweens and clips can fade a whole panel.
+    Color GetColor() const override { return {1, 1, 1, m_alpha}; }
+    void SetColor(const Color& color) override { SetAlpha(color.a); }
     // Own alpha times the alphas of the panels above.
     float FinalAlpha() const;
 
@@ -56,15 +60,8 @@ public:
     static UIPanel* Find(const Object& object);
     // The panel above this one, or none.
     UIPanel* ParentPanel() const;
-    // Every active panel, in activation order.
-    static const std::vector<UIPanel*>& All();
 
     void Load(const TemplateFields& fields) override;
-
-protected:
-    void OnActivate() override;
-    void OnDeactivate() override;
-    void OnRelease() override;
 
 private:
     int m_depth = 0;

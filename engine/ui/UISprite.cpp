@@ -212,7 +212,7 @@ void UISprite::Load(const TemplateFields& fields)
     UIWidget::Load(fields);
     m_atlas = fields.String("atlas", m_atlas);
     m_name = fields.String("sprite", m_name);
-    std::string type = fields.String("type", "simple");
+    std::string type = fields.String("spriteType", "simple");
     m_type = type == "sliced" ? Type::Sliced : type == "filled" ? Type::Filled : Type::Simple;
     std::string fill = fields.String("fillDirection", "horizontal");
     m_fillDirection = fill == "vertical"    ? FillDirection::Vertical

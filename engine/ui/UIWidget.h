@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderable.h"
+#include "engine/tween/IColorTarget.h"
 #include "engine/ui/UIMesh.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct UIAnchor {
 
 // Base of everything drawn in an interface: a rectangle of a size around a pivot, with a
 // colour and alpha, a depth inside its panel, and optional anchors to other rectangles.
-class UIWidget : public Renderable {
+class UIWidget : public Renderable, public IColorTarget {
 public:
     enum class Side { Left, Right, Bottom, Top };
 
@@ -42,8 +43,9 @@ public:
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot);
 
-    const Color& GetColor() const { return m_color; }
-    void SetColor(const Color& color);
+    // Tint and alpha; colour tweens and animation clips drive them too.
+    Color GetColor() const override { return m_color; }
+    void SetColor(const Color& color) override;
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha);
     // Alpha with the panels' alphas applied.
@@ -79,6 +81,9 @@ public:
 
     // Panel sorting order, panel depth, widget depth and z: the order of drawing and touch.
     SortKey GetSortKey() const override;
+    // The key of an object drawn by the toolkit: its own widget's, else its panel's with the
+    // highest depth of the widgets below it (for colliders on objects that only hold children).
+    static SortKey SortKeyOf(const Object& object);
     // Adds the widget's triangles, clipped by its panels, to the frame.
     void Collect(DrawList& list) override;
 

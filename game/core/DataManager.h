@@ -25,13 +25,16 @@ public:
 
     // Stage n from its zipped resource "Data/Stage/n"; set is not used.
     static std::optional<Stage> LoadStage(int stage, int set);
+    // The mystery outcomes from "Data/Stage/Item/MysteryData".
     static std::optional<MysteryData> LoadMysteryData(int set);
+    // The tree outcomes from "Data/Stage/Item/S_TreeData".
     static std::optional<S_TreeData> LoadSTreeData(int set);
 
     // Editor files "<Path_Stage><set letter>/n.txt" and the two table files.
     static bool SaveStage(int stage, const Stage& csd, int set);
     static bool SaveMysteryData(const MysteryData& info, int set);
     static bool SaveSTreeData(const S_TreeData& info, int set);
+    // Where those editor files go.
     static std::string StageFilePath(int stage, int set);
     static std::string MysteryFilePath(int set);
     static std::string STreeFilePath(int set);
@@ -158,6 +161,7 @@ public:
         }
     }
 
+    // The resource paths the packer writes and the loaders read.
     static std::string StageResourcePath(int stage);
     static inline const std::string MysteryResourcePath = "Data/Stage/Item/MysteryData";
     static inline const std::string STreeResourcePath = "Data/Stage/Item/S_TreeData";

@@ -14,10 +14,15 @@ public:
     static std::optional<std::string> File_Read_Bytes(const std::string& path);
     // Creates or truncates the file and writes all bytes.
     static bool File_Create(const std::string& path, const std::string& bytes);
+    // Whether a file (not a folder) is there.
     static bool File_Exist(const std::string& path);
+    // Removes the file; true when nothing is left under the name.
     static bool File_Delete(const std::string& path);
+    // Renames the file, replacing any file under the new name.
     static bool File_Move(const std::string& from, const std::string& to);
+    // Whether the folder is there.
     static bool Directory_Exist(const std::string& path);
+    // Makes the folder and any missing parents.
     static bool Directory_Create(const std::string& path);
 
     // The path with '/' separators.

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "game/core/BoardEnums.h"
+#include "game/core/IBoardCell.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+class Transform;
+}
+
+class BottleCagePanel;
+class ConveyerBeltPanel;
+class GravityDisplayer;
+class Item;
+class ItemManager;
+class MatchManager;
+class Panel;
+class RingPanel;
+class Stage;
+
+// One cell of the 9 x 9 field: where it is, where its pieces fall from, its
+// panel stack and its piece. Everything that acts on the field goes through cells.
+class Board : public engine::Component, public IBoardCell {
+public:
+    // Shared by all cells of the running stage.
+    static inline std::vector<Board*> ListMagicColorBoard;
+    static inline std::vector<Panel*> ListWarpPanel;
+    static inline std::vector<Panel*> ListFoodArvPanel;
+    static inline std::vector<Panel*> ListBearStartPanel;
+    static inline std::vector<RingPanel*> ListRingPanel;
+    static inline std::vector<BottleCagePanel*> ListBottlePanel;
+    static inline std::vector<ConveyerBeltPanel*> ListConveyerBeltPanel;
+    // Colours handed out in order to top spawns while IsTutorialSeed is set.
+    static inline std::vector<ColorType> ListSeed;
+    static inline bool IsTutorialSeed = false;
+    // Warp entrances of the stage; a piece passes at most this many warps per rest.
+    static inline int WarpCount = 0;
+
+    MatchManager* m_matchMgr = nullptr;
+    ItemManager* m_itemMgr = nullptr;
+    int X = 0;
+    int Y = 0;
+    const Stage* m_stage = nullptr;
+    // The floor, kept outside the stack.
+    Panel* m_defaultPanel = nullptr;
+    // Template of the edge masks.
+    std::string m_maskTemplate = "board/edge_mask";
+    engine::Object* m_maskX = nullptr;
+    engine::Object* m_maskY = nullptr;
+    // The panel stack, lowest first.
+    std::vector<Panel*> m_listPanel;
+    Item* m_item = nullptr;
+    bool IsMatchingCheck = false;
+    bool IsCreatorEmpty = false;
+    bool IsCreatorFood = false;
+    bool IsCreatorSprial = false;
+    bool IsCreatorTimeBomb = false;
+    bool IsCreatorFoodSprial = false;
+    bool IsCreatorFoodTimeBomb = false;
+    bool IsCreatorSprialTimeBomb = false;
+    bool IsCreatorKey = false;
+    bool IsCreatorKeyFood = false;
+    bool IsCreatorKeyTimeBomb = false;
+    bool IsWarpInBoard = false;
+    bool IsWarpOutBoard = false;
+    bool IsConveyerBeltBoard = false;
+    bool IsCakeBoard = false;
+    bool IsJamBoard = false;
+    bool IsRingBoard = false;
+    bool IsMatchBrust = false;
+    bool IsItemBrusting = false;
+    bool IsPanelBrusting = false;
+    int PanelBrustingCount = 0;
+    bool IsDropAnim = false;
+    Board* m_warpInBoard = nullptr;
+    Board* m_warpOutBoard = nullptr;
+    Panel* m_warpInPanel = nullptr;
+    Panel* m_warpOutPanel = nullptr;
+    // The piece to create when the current burst completes; None when nothing is pending.
+    ItemType m_NextItemType = ItemType::None;
+    Item* CoveyerItem = nullptr;
+    // A drop start: the refill walk begins here.
+    bool IsListDrop = false;
+    std::vector<DROP_DIR> m_PossibleDropDirs;
+    int SeleteDropIndex = 0;
+    GravityDisplayer* m_GravityDisplayer = nullptr;
+    std::vector<Board*> MatchItemList;
+    std::vector<Board*> TempList;
+    // Which diagonal a side drop tries first.
+    SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
+    std::vector<Board*> m_AroundList;
+    bool m_ScoreShowing = false;
+    int m_BrustScore = 0;
+    bool m_ItemScoreDelay = false;
+    bool m_PanelScoreDelay = false;
+
+    // Prepares the cell for a stage.
+    void Init(int x, int y, const Stage& stage);
+    bool Equals(const Board* bd) const { return bd && bd->X == X && bd->Y == Y; }
+    int Index() const { return X + 9 * Y; }
+    // The cell's world position.
+    engine::Vec3 GetBoardPos() const;
+
+    // Empties the lists of magic-colour cells, bottle cages and rings.
+    static void Clear();
+    // Returns the warps, food arrivals, bear starts and belts to the pool.
+    static void SpecialPanelDestory();
+    // Drops a panel from every static list (a panel object going away).
+    static void ForgetPanel(const Panel* panel);
+
+    // Depth of a panel of that kind relative to its cell; larger is farther.
+    static float GetPanelDepth(PanelType type);
+
+    Board* Top() const;
+    Board* Bottom() const;
+    Board* Left() const;
+    Board* Right() const;
+    Board* TopLeft() const;
+    Board* TopRight() const;
+    Board* BottomLeft() const;
+    Board* BottomRight() const;
+    // The neighbour pieces fall in from when the direction is dir.
+    Board* operator[](DROP_DIR dir) const;
+    Board* operator[](SQR_DIR dir) const;
+    // 0 top, 1 bottom, 2 right, 3 left.
+    Board* operator[](int side) const;
+
+    DROP_DIR DropDir() const;
+    // Makes dir current when the cell has it; otherwise nothing changes.
+    void SetDropDir(DROP_DIR dir);
+    // The cell that feeds this one.
+    Board* Drop() const;
+    // The feeding cell of every possible direction, in list order.
+    std::vector<Board*> Drops() const;
+    // The two cells beside the feeding cell, seen along the fall.
+    Board* DropLeft() const;
+    Board* DropRight() const;
+    // The paired entrance on a warp exit, else Drop.
+    Board* RealDrop() const;
+    // The orthogonal neighbours this cell feeds.
+    std::vector<Board*> DropReference() const;
+    // As DropReference, leaving out only creator-empty neighbours.
+    std::vector<Board*> GravityReference() const;
+    // This cell and its neighbours in dir up to the edge, at most rimit cells when rimit > 0.
+    std::vector<Board*> GetBoardDir(SQR_DIR dir, int rimit) const;
+    // The square of cells within range, row by row; only its ring with onlyboundary.
+    std::vector<Board*> GetBoardAround(int range, bool onlyboundary) const;
+    // The same around the 2 x 2 block whose top-left cell is this one.
+    std::vector<Board*> GetBoardAround2X2(int range, bool onlyboundary) const;
+    // Unit vector toward the feeding side.
+    engine::Vec3 GetDropVector() const;
+    // One cell along the fall, slightly deeper.
+    engine::Vec3 GetWarpDropVector() const;
+    // Local position on the cell's exit edge.
+    engine::Vec3 GetDropPanelPostion(PanelType type, float margin) const;
+    engine::Vec3 GetDropPanelPostion(PanelType type, float x, float y) const;
+    // Turns a marker about the depth axis by the current direction.
+    void SetDropRotation(engine::Transform& trans) const;
+
+    bool IsItemExist() const;
+    bool IsItemMatch() const;
+    bool IsItemSwitch() const;
+    bool IsItemDrop() const;
+    bool IsItemBrust() const;
+    bool IsItemArountBrust() const;
+    bool IsItemHaveNextItem() const;
+    bool IsPanelItemExist() const;
+    bool IsPanelItemDrop() const;
+    bool IsPanelItemMatch() const;
+    bool IsPanelItemSwitch() const;
+    bool IsPanelItemBrust() const;
+    bool IsPanelBrust() const;
+    bool IsPanelDestory() const;
+    bool IsPanelArountBrust() const;
+    bool IsPanelTogetherMission() const;
+    bool IsPanelCage() const;
+    bool IsPanelFixed() const;
+    bool IsPanelNeverMission() const;
+    bool IsPanelBrustDestroy() const;
+    bool IsNowPanelBrust() const;
+    bool IsNowItemEmpty() const;
+    bool IsNowItemMatch() const;
+    bool IsNowItemSwitch() const;
+    bool IsNowMatchSwitch() const;
+    bool IsNowItemBrust() const;
+    bool IsNowPanelBrustDestroy() const;
+    bool IsNowBoardBrust() const;
+    bool IsNowItemDrop() const;
+    bool IsCondItemDrop() const;
+    bool IsEmptyPanel() const;
+
+    // Puts the floor panel in place (kept outside the stack).
+    void DefaultPanel(PanelType type, int def, int val, const std::string& addInfo);
+    // Adds a panel on top of the stack.
+    void GenPanel(PanelType type, int def, int val, const std::string& addInfo);
+    // Creates the warps, food arrivals, bear starts and belts kept outside the stack.
+    void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
+    // The lowest panel of that kind in the stack, or none.
+    Panel* GetPanel(PanelType type) const;
+    template <class T>
+    T* GetPanel() const
+    {
+        for (Panel* p : m_listPanel)
+            if (T* t = dynamic_cast<T*>(p))
+                return t;
+        return nullptr;
+    }
+    // Floor, masks and the whole stack back.
+    void PanelDestroy();
+    // The lowest panel of that kind back and out of the stack.
+    void PanelDestroy(PanelType type);
+    void PanelDestroy(Panel* panel);
+    // Edge masks of a border floor cell.
+    void MaskPanelX(float y);
+    void MaskPanelY(float x);
+    // The belt panel on this cell, or none.
+    ConveyerBeltPanel* GetConveyerBeltPanel() const;
+
+    // Puts a new piece in the cell; none for type None or a kind without a template.
+    Item* GenItem(ItemType type, ColorType color, bool falling, bool score);
+    // A piece placed at the cell but not put in it (flying or carried pieces).
+    Item* CreateItem(ItemType type, ColorType color);
+    // Removes the cell's piece.
+    void ItemDestroy();
+
+protected:
+    void OnBegin() override;
+    void OnRelease() override;
+
+private:
+    MatchManager* MatchMgr() const;
+    ItemManager* ItemMgr() const;
+    Board* At(int x, int y) const;
+    // A pooled panel of that kind under the cell at its depth, initialised.
+    Panel* TakePanel(PanelType type, int def, int val, const std::string& addInfo);
+    // Back to the pool, unless another cell made it (shared panels go back with their maker).
+    void ReturnPanel(Panel* panel);
+    Board* FindWarpPartner(PanelType partnerType, int value) const;
+    engine::Object* MakeMask(const engine::Vec3& offset);
+};

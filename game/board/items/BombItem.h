@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/board/Item.h"
+
+// The bomb piece.
+class BombItem : public Item {
+};

@@ -1,0 +1,3 @@
+#include "game/board/items/JellyMon.h"
+
+void JellyMon::JellyMonDrop(Board*) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/board/Item.h"
+
+// A plain coloured piece.
+class NormalItem : public Item {
+};

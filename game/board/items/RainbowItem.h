@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/board/Item.h"
+
+// The rainbow piece.
+class RainbowItem : public Item {
+};

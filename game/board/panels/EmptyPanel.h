@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/board/Panel.h"
+
+// A hole: a cell outside the playable area.
+class EmptyPanel : public Panel {
+};

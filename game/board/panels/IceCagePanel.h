@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/board/Panel.h"
+
+// A layered ice block over a piece.
+class IceCagePanel : public Panel {
+public:
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+};

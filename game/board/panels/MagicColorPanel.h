@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/board/Panel.h"
+
+// A marker that recolours its piece each move.
+class MagicColorPanel : public Panel {
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/board/Panel.h"
+
+// A layered wafer floor cover.
+class WaferPanel : public Panel {
+public:
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+};
