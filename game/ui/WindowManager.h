@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/WindowIds.h"
+#include "game/core/AppEnums.h"
 
 #include "engine/core/Component.h"
 
