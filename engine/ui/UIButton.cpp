@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/TemplateFields.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
@@ -52,9 +53,15 @@ void UIButton::Click()
 
 bool UIButton::InsideScrollView() const { return GetObject().GetComponentInParent<UIScrollView>() != nullptr; }
 
+bool UIButton::VisibleAt(const Vec3& world) const
+{
+    UIPanel* panel = UIPanel::Find(GetObject());
+    return !panel || panel->IsVisible(world);
+}
+
 void UIButton::OnPointerPress(const PointerEvent& e)
 {
-    if (!m_interactable) return;
+    if (!m_interactable || !VisibleAt(e.world)) return;
     if (!m_pressed && m_pressT == 0.0f) m_baseScale = GetTransform().LocalScale();
     m_pressed = true;
     m_pressScreen = e.screen;
@@ -73,8 +80,9 @@ void UIButton::OnPointerRelease(const PointerEvent&) { m_pressed = false; }
 
 void UIButton::OnPointerClick(const PointerEvent& e)
 {
-    // A press that became a scroll is no click.
+    // A press that became a scroll is no click, nor is one on a part its panel clips away.
     if (InsideScrollView() && Distance(e.screen, m_pressScreen) > kDragThreshold) return;
+    if (!VisibleAt(e.world)) return;
     Click();
 }
 

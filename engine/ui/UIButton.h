@@ -63,6 +63,7 @@ protected:
 private:
     void ApplyTint();
     bool InsideScrollView() const;
+    bool VisibleAt(const Vec3& world) const;
 
     Event<Object&> m_click;
     bool m_interactable = true;

@@ -140,3 +140,24 @@ TEST(UIButton, ButtonWithoutItsOwnWidgetSortsByTheWidgetsBelowIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIButton, PartClippedAwayByItsPanelTakesNoClick)
+{
+    Interface ui;
+    UIPanel& list = ui.Panel("list", 1);
+    list.SetClipping(true);
+    list.SetClipRegion({0, 0, 400, 200});  // y -100..100
+    ui.Button("shown", list, 0, {0, 0}, {200, 80});
+    ui.Button("scrolled away", list, 0, {0, 160}, {200, 80});  // y 120..200, above the window
+    ui.Button("half", list, 0, {-100, 100}, {100, 80});        // y 60..140, cut at 100
+    ui.h.Step();
+    ui.Tap({0, 0});
+    ui.Tap({0, 160});
+    ui.Tap({-100, 80});
+    ui.Tap({-100, 120});
+    EXPECT_EQ(ui.clicks, (std::vector<std::string>{"shown", "half"}));
+}
+
+}  // namespace
