@@ -16,6 +16,7 @@ class UISprite;
 // the button's object; pressing scales the object a little as feedback.
 class UIButton : public Component, public PointerHandler, public SortKeySource {
 public:
+    // Told which object was clicked (the button's own).
     using ClickHandler = std::function<void(Object& pressed)>;
 
     // Adds a click handler; the id removes it again.

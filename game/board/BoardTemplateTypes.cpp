@@ -52,7 +52,7 @@
 #include "game/match/MatchManager.h"
 
 #include "engine/io/Template.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTypes.h"
 
 void RegisterBoardTemplateTypes()
 {
@@ -107,7 +107,7 @@ void RegisterBoardTemplateTypes()
     Template::Register<ConveyerBeltPanel>("ConveyerBeltPanel");
     Template::Register<WarpInPanel>("WarpInPanel");
     Template::Register<WarpOutPanel>("WarpOutPanel");
-    // Piece and panel sprites sit on a child of their own; the drawing side may register a richer one.
+    // Piece and panel templates draw through sprite renderers.
     if (!Template::IsRegistered("SpriteRenderer"))
-        Template::Register<engine::SpriteRenderer>("SpriteRenderer");
+        engine::RenderTypes::Register();
 }
