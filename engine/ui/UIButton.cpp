@@ -27,22 +27,23 @@ void UIButton::SetEnabledButton(bool enabled)
 {
     if (enabled == m_interactable) return;
     m_interactable = enabled;
-    if (!enabled && m_pressed) {
-        m_pressed = false;
-    }
+    if (!enabled) m_pressed = false;
     ApplyTint();
 }
 
 void UIButton::ApplyTint()
 {
     if (!m_tint) return;
-    if (!m_haveNormal) {
-        m_normalColor = m_tint->GetColor();
-        m_haveNormal = true;
+    Color now = m_tint->GetColor();
+    if (!m_interactable && !m_tinted) {
+        // Keep the colour the sprite has now, so enabling gives back whatever the game set.
+        m_normalColor = now;
+        m_tinted = true;
+        m_tint->SetColor({m_disabledColor.r, m_disabledColor.g, m_disabledColor.b, now.a});
+    } else if (m_interactable && m_tinted) {
+        m_tinted = false;
+        m_tint->SetColor({m_normalColor.r, m_normalColor.g, m_normalColor.b, now.a});
     }
-    Color c = m_interactable ? m_normalColor : m_disabledColor;
-    c.a = m_tint->GetColor().a;
-    m_tint->SetColor(c);
 }
 
 void UIButton::Click()

@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,15 @@ TEST(UIButton, DisabledButtonBlocksButDoesNotClick)
     cover.SetEnabledButton(true);
     ui.Tap({0, 0});
     EXPECT_EQ(ui.clicks, (std::vector<std::string>{"cover"}));
+
+    // The disabled look tints the button's sprite and gives its own colour back afterwards.
+    UISprite& face = cover.GetObject().AddComponent<UISprite>();
+    face.SetColor({1, 0.8f, 0.2f, 0.7f});
+    cover.SetTintTarget(&face);
+    cover.SetEnabledButton(false);
+    EXPECT_EQ(face.GetColor(), (Color{0.5f, 0.5f, 0.5f, 0.7f}));
+    cover.SetEnabledButton(true);
+    EXPECT_EQ(face.GetColor(), (Color{1, 0.8f, 0.2f, 0.7f}));
 }
 
 TEST(UIButton, PressScalesAndReleaseRestores)

@@ -195,3 +195,26 @@ TEST_F(WrapFixture, RowsStayWithinTheIndexRange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WrapFixture, CullingHidesRowsOutsideTheWindowOnly)
+{
+    wrap->SetCullContent(true);
+    scroll->MoveRelative({0, 130});  // window now spans y -280..20 in the list
+    h.Step();
+    for (Object* r : rows) {
+        float y = r->GetTransform().LocalPosition().y;
+        bool overlaps = y + 50 >= -280 && y - 50 <= 20;
+        EXPECT_EQ(r->ActiveSelf(), overlaps) << r->Name() << " at " << y;
+    }
+    // Hidden rows still wrap and come back when scrolled into view.
+    scroll->MoveRelative({0, -125});  // window spans y -155..145
+    h.Step();
+    for (Object* r : rows) {
+        float y = r->GetTransform().LocalPosition().y;
+        EXPECT_EQ(r->ActiveSelf(), y + 50 >= -155 && y - 50 <= 145) << r->Name();
+    }
+}
+
+}  // namespace
