@@ -238,7 +238,10 @@ void UIWidget::Collect(DrawList& list)
     m_screen.clear();
     m_screen.reserve(m_mesh.vertices.size());
     for (const UIVertex& v : m_mesh.vertices) {
-        m_screen.push_back({list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0})), v.color, v.uv});
+        // Whole pixels: text stays sharp, and the software rasteriser leaves no seams between
+        // triangles that meet at fractional positions.
+        Vec2 s = list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0}));
+        m_screen.push_back({{std::round(s.x), std::round(s.y)}, v.color, v.uv});
     }
     list.SetClip(clip);
     list.AddMesh(GetSortKey(), texture, m_screen, m_mesh.indices);
