@@ -749,3 +749,95 @@ void Board::ItemDestroy()
     }
     IsDropAnim = false;
 }
+
+void Board::CombineBrust(ItemType combinetype)
+{
+    if (IsItemBrusting || !m_item)
+        return;
+    IsItemBrusting = true;
+    m_item->CombineBrust(combinetype, [this] { IsItemBrusting = false; });
+}
+
+bool Board::FindMatches_Color_Check(ColorType color, const Board* board)
+{
+    return board && board->m_item && board->IsNowItemMatch() && !board->IsItemBrusting && !board->IsDropAnim
+        && board->m_item->m_Color == color;
+}
+
+void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const
+{
+    for (Board* next = (*this)[dir]; FindMatches_Color_Check(color, next); next = (*next)[dir])
+        countedItem.push_back(next);
+}
+
+std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& list) const
+{
+    list.clear();
+    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::LEFT);
+    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::RIGHT);
+    if (list.size() < 2)
+        list.clear();
+    return list;
+}
+
+std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& list) const
+{
+    list.clear();
+    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::TOP);
+    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::BOTTOM);
+    if (list.size() < 2)
+        list.clear();
+    return list;
+}
+
+std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& list) const
+{
+    FindMatches2X2(m_item->m_Color, list);
+    return list;
+}
+
+bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const
+{
+    // Each square as its vertical, horizontal and diagonal neighbour: right-below, left-below,
+    // right-above, left-above.
+    const SQR_DIR squares[4][3] = {
+        {SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::BOTTOMRIGHT},
+        {SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::BOTTOMLEFT},
+        {SQR_DIR::TOP, SQR_DIR::RIGHT, SQR_DIR::TOPRIGHT},
+        {SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::TOPLEFT},
+    };
+    for (const auto& square : squares) {
+        countedItem.clear();
+        for (SQR_DIR dir : square) {
+            Board* other = (*this)[dir];
+            if (FindMatches_Color_Check(color, other))
+                countedItem.push_back(other);
+        }
+        if (countedItem.size() == 3)
+            return true;
+    }
+    countedItem.clear();
+    return false;
+}
+
+std::vector<Board*>& Board::FindMatchesAround()
+{
+    MatchItemList.clear();
+    TempList.clear();
+    if (!m_item || !m_item->Match)
+        return MatchItemList;
+    auto takeNew = [this] {
+        for (Board* b : TempList)
+            if (std::find(MatchItemList.begin(), MatchItemList.end(), b) == MatchItemList.end())
+                MatchItemList.push_back(b);
+        TempList.clear();
+    };
+    FindMatchesHorizontal(TempList);
+    takeNew();
+    FindMatchesVertical(TempList);
+    takeNew();
+    if (FindMatches2X2(m_item->m_Color, TempList))
+        takeNew();
+    TempList.clear();
+    return MatchItemList;
+}

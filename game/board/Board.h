@@ -229,6 +229,25 @@ public:
     // Removes the cell's piece.
     void ItemDestroy();
 
+    // Starts the cell's piece on its half of a combination with a partner of that kind;
+    // the cell stays busy until the piece reports.
+    void CombineBrust(ItemType combinetype);
+
+    // Match search around this cell; results never hold the cell itself.
+    // A partner for color: holds a piece that can match now, at rest, of that colour.
+    static bool FindMatches_Color_Check(ColorType color, const Board* board);
+    // Appends the successive partners from the neighbour in dir.
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const;
+    // Row partners of the cell's piece, kept only when there are two or more.
+    std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& list) const;
+    // Column partners, kept only when there are two or more.
+    std::vector<Board*>& FindMatchesVertical(std::vector<Board*>& list) const;
+    // The other three cells of the first complete 2 x 2 square of the piece's colour.
+    std::vector<Board*>& FindMatches2X2(std::vector<Board*>& list) const;
+    bool FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const;
+    // Row, column and square partners without duplicates; empty when the piece makes no match here.
+    std::vector<Board*>& FindMatchesAround();
+
 protected:
     void OnBegin() override;
     void OnRelease() override;

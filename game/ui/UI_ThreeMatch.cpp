@@ -19,3 +19,16 @@ void UI_ThreeMatch::CashItemUse(Board*) {}
 void UI_ThreeMatch::ScoreText(int, const engine::Vec3&, ColorType) {}
 
 void UI_ThreeMatch::ScoreUpdate(int) {}
+
+void UI_ThreeMatch::UI_Init()
+{
+    m_cashUseCnt = {};
+}
+
+void UI_ThreeMatch::SetBackground(int) {}
+
+void UI_ThreeMatch::ShufflingText() {}
+
+void UI_ThreeMatch::MoveLimitSetting(int) {}
+
+void UI_ThreeMatch::MoveWarning() {}

@@ -332,8 +332,10 @@ TEST_F(TouchTest, ATapWithoutADragDisarmsTheSwap)
     f.harness.Press(At(2, 2));
     f.harness.Move(At(4, 2));
     EXPECT_EQ(Item::Swap_B, nullptr);
+    // The swap that starts exchanges the cells' pieces, so compare with the piece from before.
+    Item* below = f.Cell(2, 3)->m_item;
     f.harness.Move(At(2, 3));
-    EXPECT_EQ(Item::Swap_B, f.Cell(2, 3)->m_item);
+    EXPECT_EQ(Item::Swap_B, below);
 }
 
 TEST_F(ItemTest, ABoosterTapOnACellWithoutAPieceGoesThroughItsFloor)
