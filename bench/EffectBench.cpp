@@ -2,6 +2,7 @@
 #include "game/ability/EffectTemplateTypes.h"
 #include "game/core/CoreTemplateTypes.h"
 #include "game/core/ObjectPool.h"
+#include "game/match/MatchManager.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -27,8 +28,8 @@ void BM_PieceBursts(benchmark::State& state)
     engine.SetBackend(&backend);
     engine.CurrentScene().CreateObject("Pool").AddComponent<ObjectPool>();
     engine::Object& field = engine.CurrentScene().CreateObject("Field");
+    engine.CurrentScene().CreateObject("Match").AddComponent<MatchManager>().m_gameField = &field;
     EffectManager& effects = engine.CurrentScene().CreateObject("Effects").AddComponent<EffectManager>();
-    effects.SetGameField(&field);
     engine.RunFrame();
     const int perFrame = static_cast<int>(state.range(0));
     int colour = 0;

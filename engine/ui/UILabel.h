@@ -10,6 +10,7 @@
 namespace engine {
 
 class Font;
+class Renderer;
 class Texture;
 
 // Text in an interface: a font and size, colour and outline, the label markup (colours,
@@ -94,6 +95,7 @@ protected:
 
 private:
     void Refresh();
+    void DropStaleTexture() const;
     float CurrentScale() const;
     Rect TextRect() const;
 
@@ -118,6 +120,7 @@ private:
     TextLayout m_layout;
     SurfacePtr m_image;
     mutable std::unique_ptr<Texture> m_texture;
+    mutable Renderer* m_textureRenderer = nullptr;
 };
 
 }  // namespace engine

@@ -6,10 +6,11 @@
 #include "game/ability/RainbowConvertEffect.h"
 #include "game/ability/SignEffect.h"
 #include "game/ability/TwinLineEffect.h"
+#include "game/board/ItemManager.h"
 #include "game/core/Debug.h"
+#include "game/match/MatchManager.h"
 #include "game/core/ObjectPool.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -21,12 +22,6 @@ namespace {
 // Most effects sit in front of the pieces; booster and special-piece glows at their own depth.
 constexpr float kFront = -2.0f;
 constexpr float kSame = 0.0f;
-
-std::function<engine::Color(ColorType)>& ColorSource()
-{
-    static std::function<engine::Color(ColorType)> source;
-    return source;
-}
 
 } // namespace
 
@@ -42,6 +37,7 @@ void EffectManager::OnRelease()
 
 void EffectManager::OnBegin()
 {
+    matchMgr = MatchManager::Instance();
     ObjectPool* pool = ObjectPool::Instance();
     if (!pool) {
         Util::Debug::LogError("EffectManager: no object pool");
@@ -77,29 +73,20 @@ void EffectManager::Load(const engine::TemplateFields& fields)
         *paths[i] = fields.String(names[i], *paths[i]);
 }
 
-void EffectManager::SetGameField(engine::Object* field)
+engine::Object* EffectManager::GameField()
 {
-    m_Field = field;
-    m_FieldId = field ? field->Id() : 0;
-}
-
-engine::Object* EffectManager::GameField() const
-{
-    // A field that has gone leaves the effects under the pool rather than under nothing.
-    engine::Engine* engine = engine::Engine::Current();
-    if (!m_Field || !engine || engine->FindObject(m_FieldId) != m_Field || m_Field->IsDestroyed())
-        return nullptr;
-    return m_Field;
+    // The controller may come after the factory; without one the effects stay under the pool.
+    if (!matchMgr || matchMgr != MatchManager::Instance())
+        matchMgr = MatchManager::Instance();
+    return matchMgr ? matchMgr->m_gameField : nullptr;
 }
 
 engine::Color EffectManager::PieceColor(ColorType color)
 {
-    if (ColorSource())
-        return ColorSource()(color);
+    if (const ItemManager* items = ItemManager::Instance())
+        return items->GetColor(color);
     return engine::Color::White();
 }
-
-void EffectManager::SetColorSource(std::function<engine::Color(ColorType)> source) { ColorSource() = std::move(source); }
 
 engine::Object* EffectManager::Take(const std::string& path)
 {

@@ -6,7 +6,6 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ class TemplateFields;
 }
 
 class GhostEffect;
+class MatchManager;
 class ItemEffect;
 class ParticleManager;
 class RainbowConvertEffect;
@@ -70,15 +70,14 @@ public:
 
     void Load(const engine::TemplateFields& fields) override;
 
-    // Where the effects are placed until the match controller provides its game field.
-    void SetGameField(engine::Object* field);
-    // The parent of every effect handed out.
-    engine::Object* GameField() const;
+    // The match controller, cached before the first frame.
+    MatchManager* matchMgr = nullptr;
 
-    // Tint of a piece colour (None: a random piece colour; any other value white).
+    // The parent of every effect handed out: the match controller's game field.
+    engine::Object* GameField();
+
+    // Tint of a piece colour from the piece factory (white without one).
     static engine::Color PieceColor(ColorType color);
-    // Replaces where piece tints come from (the piece factory's table).
-    static void SetColorSource(std::function<engine::Color(ColorType)> source);
 
     // A default burst for the caller to run.
     ItemEffect* GetDefaultEffect();
@@ -140,9 +139,6 @@ private:
     T* Take(const std::string& path);
     ParticleManager* PlayIndex(const std::string& path, const engine::Vec3& pos, int index, float z);
     ParticleManager* PlayTint(const std::string& path, const engine::Vec3& pos, const engine::Color& color, float z);
-
-    engine::Object* m_Field = nullptr;
-    std::uint64_t m_FieldId = 0;
 
     static inline EffectManager* s_Instance = nullptr;
 };

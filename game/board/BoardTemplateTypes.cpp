@@ -1,5 +1,6 @@
 #include "game/board/BoardTemplateTypes.h"
 
+#include "game/board/Background.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -57,6 +58,7 @@
 void RegisterBoardTemplateTypes()
 {
     using engine::Template;
+    Template::Register<Background>("Background");
     Template::Register<Board>("Board");
     Template::Register<Item>("Item");
     Template::Register<Panel>("Panel");

@@ -2,7 +2,9 @@
 
 #include "game/ability/EffectManager.h"
 #include "game/ability/EffectTemplateTypes.h"
+#include "game/board/ItemManager.h"
 #include "game/core/CoreTemplateTypes.h"
+#include "game/match/MatchManager.h"
 #include "game/core/ObjectPool.h"
 
 #include "engine/core/Object.h"
@@ -20,7 +22,7 @@
 #include <vector>
 
 // A scene with the pool, a shifted game field, the effect factory and the effect sprites,
-// seen by a board camera; piece tints come from a fixed table.
+// seen by a board camera; the match controller owns the field, the piece factory the tints.
 class EffectFixture : public ::testing::Test {
 protected:
     static constexpr float kPitch = 0.72f;
@@ -35,26 +37,15 @@ protected:
         pool = &harness.Create("Pool").AddComponent<ObjectPool>();
         field = &harness.Create("Field");
         field->GetTransform().SetLocalPosition({0.1f, -0.2f, 0});
+        match = &harness.Create("Match").AddComponent<MatchManager>();
+        match->m_gameField = field;
+        items = &harness.Create("Items").AddComponent<ItemManager>();
         effects = &harness.Create("Effects").AddComponent<EffectManager>();
-        effects->SetGameField(field);
-        EffectManager::SetColorSource([](ColorType c) { return Tint(c); });
         harness.Step();
     }
 
-    ~EffectFixture() override { EffectManager::SetColorSource(nullptr); }
-
-    // Piece tints, red first; None is the first one here so tests stay repeatable.
-    static engine::Color Tint(ColorType c)
-    {
-        static const engine::Color table[] = {
-            {0.95f, 0.25f, 0.25f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.85f, 0.3f, 1},
-            {0.25f, 0.55f, 1.0f, 1}, {0.7f, 0.35f, 0.95f, 1}, {1.0f, 0.55f, 0.15f, 1},
-        };
-        const int i = static_cast<int>(c) - 1;
-        if (c == ColorType::None)
-            return table[0];
-        return i >= 0 && i < 6 ? table[i] : engine::Color::White();
-    }
+    // The piece factory's tint of a colour.
+    engine::Color Tint(ColorType c) const { return items->GetColor(c); }
 
     void LoadEffectAtlas()
     {
@@ -81,5 +72,7 @@ protected:
     FrameCapture capture;
     ObjectPool* pool = nullptr;
     engine::Object* field = nullptr;
+    MatchManager* match = nullptr;
+    ItemManager* items = nullptr;
     EffectManager* effects = nullptr;
 };

@@ -159,3 +159,31 @@ TEST_F(EffectScreenshot, BeamsAndFlights)
     EXPECT_GT(beamLeft.r, 120) << "the red beam reached the left side";
     EXPECT_GT(LitIn(2, 1).count, 60);
 }
+
+// At board scale: a matched row bursts, a row beam fires from a line piece and a bomb goes
+// off among the pieces, seen as in play (0.72 pitch).
+TEST_F(EffectScreenshot, OnTheBoard)
+{
+    const int colours[7][9] = {
+        {2, 3, 4, 5, 6, 2, 3, 4, 5}, {4, 5, 6, 2, 3, 4, 5, 6, 2}, {6, 2, 3, 4, 5, 6, 2, 3, 4},
+        {3, 4, 5, 6, 2, 3, 4, 5, 6}, {5, 6, 2, 3, 4, 5, 6, 2, 3}, {2, 3, 4, 5, 6, 2, 3, 4, 5},
+        {4, 5, 6, 2, 3, 4, 5, 6, 2},
+    };
+    auto at = [](int x, int y) { return Vec3{(x - 4) * kPitch, (3 - y) * kPitch, 0}; };
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool burst = y == 1 && x >= 2 && x <= 4;
+            if (!burst)
+                Piece(at(x, y), colours[y][x]);
+        }
+    for (int x = 2; x <= 4; ++x) {
+        effects->PieceEffect(at(x, 1), ColorType::RED);
+        effects->GetDefaultEffect()->DefaultBrustEffect(at(x, 1), ColorType::RED, 0);
+    }
+    effects->GetTwinLineEffect()->LineXEffect(at(6, 4), ColorType::BLUE);
+    effects->BombEffect(at(2, 5), Tint(ColorType::PURPLE));
+    effects->ItemChangeEffect(at(7, 1));
+    harness.Advance(0.15f);
+    capture.Save("effects_board.png");
+    EXPECT_GT(LitIn(1, 0).count, 100);
+}
