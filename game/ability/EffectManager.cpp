@@ -8,11 +8,10 @@
 #include "game/ability/TwinLineEffect.h"
 #include "game/board/ItemManager.h"
 #include "game/core/Debug.h"
-#include "game/match/MatchManager.h"
 #include "game/core/ObjectPool.h"
+#include "game/match/MatchManager.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Template.h"
 #include "engine/io/TemplateFields.h"

@@ -3,7 +3,6 @@
 #include "game/core/Debug.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
 

@@ -1,7 +1,6 @@
 #include "game/ability/TwinLineEffect.h"
 
 #include "game/ability/EffectManager.h"
-#include "game/core/Debug.h"
 #include "game/core/ObjectPool.h"
 
 #include "engine/core/Object.h"
@@ -14,20 +13,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 
-#include <memory>
 
 namespace {
 constexpr float kBeamZ = -1.5f;
 constexpr float kFreeAfter = 0.5f;
-
-// "atlas/name" as a sprite, or none.
-const engine::Sprite* SpriteNamed(const std::string& atlasSlashName)
-{
-    const std::size_t slash = atlasSlashName.find('/');
-    if (slash == std::string::npos)
-        return nullptr;
-    return engine::Atlas::FindSprite(atlasSlashName.substr(0, slash), atlasSlashName.substr(slash + 1));
-}
 
 engine::Color WithAlpha(engine::Color c, float alpha)
 {
@@ -45,7 +34,7 @@ void TwinLineEffect::Load(const engine::TemplateFields& fields)
     if (auto list = json.find("m_ListLineSpr"); list != json.end() && list->is_array()) {
         m_ListLineSpr.clear();
         for (const auto& name : *list)
-            m_ListLineSpr.push_back(name.is_string() ? SpriteNamed(name.get<std::string>()) : nullptr);
+            m_ListLineSpr.push_back(name.is_string() ? engine::Atlas::FindSprite(name.get<std::string>()) : nullptr);
     }
     auto list = json.find("lineObjects");
     if (list == json.end() || !list->is_array())

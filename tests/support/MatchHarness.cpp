@@ -87,6 +87,9 @@ MatchHarness::MatchHarness(std::uint32_t seed)
 
     matchCamera = &engine.AddCamera("MatchCamera", 0, 5.9f);
     uiCamera = &engine.AddCamera("UICamera", 1, 1.0f);
+    // The board draws on layer 0 and the interface on its own layer, as in the game.
+    matchCamera->SetCullingMask(1u << 0);
+    uiCamera->SetCullingMask(1u << 5);
     game = &engine.Create("GameManager").AddComponent<GameManager>();
     game->m_matchCamera = matchCamera;
     game->m_uICamera = uiCamera;
