@@ -81,3 +81,7 @@ void MatchManager::FocusInit()
     }
     List_FocusItem.clear();
 }
+
+void MatchManager::SetStep(StepType step) { m_StepType = step; }
+
+void MatchManager::SetMatchState(MatchState state) { m_MatchState = state; }

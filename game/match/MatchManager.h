@@ -48,6 +48,11 @@ public:
     bool m_IsFocus = false;
     std::vector<Item*> List_FocusItem;
 
+    // Makes a step current.
+    void SetStep(StepType step);
+    // Changes the stage's state.
+    void SetMatchState(MatchState state);
+
     // The cell of column x and row y, or none off the field.
     Board* GetBoard(int x, int y) const;
     // One of the stage's colours, leaving the eased colour out by m_CrazyColorProb.

@@ -19,3 +19,34 @@ void UI_ThreeMatch::CashItemUse(Board*) {}
 void UI_ThreeMatch::ScoreText(int, const engine::Vec3&, ColorType) {}
 
 void UI_ThreeMatch::ScoreUpdate(int) {}
+
+void UI_ThreeMatch::MoveLimitSetting(int) {}
+
+void UI_ThreeMatch::MoveWarning() {}
+
+void UI_ThreeMatch::MoveCountAni(int, std::function<void()> done)
+{
+    if (done)
+        done();
+}
+
+void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>&) {}
+
+void UI_ThreeMatch::MissionUpdate(int, const MissionInfo&) {}
+
+void UI_ThreeMatch::ScoreUIInit() {}
+
+engine::Task UI_ThreeMatch::GetMissionItemAnim(engine::Object*, int, MissionKind, int, bool, std::function<void()> done)
+{
+    if (done)
+        done();
+    co_return;
+}
+
+engine::Task UI_ThreeMatch::GetMissionItemAnim_Stele(
+    engine::Object*, int, MissionKind, int, bool, int, std::function<void()> done)
+{
+    if (done)
+        done();
+    co_return;
+}
