@@ -754,20 +754,20 @@ void Board::ItemDestroy()
 
 // Match search around the cell.
 
-bool Board::FindMatches_Color_Check(ColorType color, const Board* board) const
+bool Board::FindMatches_Color_Check(ColorType color, const Board* board)
 {
     return board && board->m_item && board->IsNowItemMatch() && !board->IsItemBrusting && !board->IsDropAnim &&
         board->m_item->m_Color == color;
 }
 
-void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir)
+void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const
 {
     // A walk along a row or column; iterative, so a long line costs no stack.
     for (Board* next = (*this)[dir]; FindMatches_Color_Check(color, next); next = (*next)[dir])
         countedItem.push_back(next);
 }
 
-std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& TempList)
+std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& TempList) const
 {
     TempList.clear();
     if (!m_item)
@@ -779,7 +779,7 @@ std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& TempList)
     return TempList;
 }
 
-std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& TempList)
+std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& TempList) const
 {
     TempList.clear();
     if (!m_item)
@@ -791,7 +791,7 @@ std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& TempList)
     return TempList;
 }
 
-std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& TempList)
+std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& TempList) const
 {
     TempList.clear();
     if (m_item)
@@ -799,7 +799,7 @@ std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& TempList)
     return TempList;
 }
 
-bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem)
+bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const
 {
     countedItem.clear();
     // Squares with the cells right-and-below, left-and-below, right-and-above, left-and-above;
@@ -823,7 +823,7 @@ bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem)
     return false;
 }
 
-const std::vector<Board*>& Board::FindMatchesAround()
+std::vector<Board*>& Board::FindMatchesAround()
 {
     MatchItemList.clear();
     TempList.clear();

@@ -234,18 +234,18 @@ public:
     // Match search: the cells that would match with this cell's piece.
 
     // True when board is a match partner for colour: a piece that can match, at rest, of that colour.
-    bool FindMatches_Color_Check(ColorType color, const Board* board) const;
+    static bool FindMatches_Color_Check(ColorType color, const Board* board);
     // Appends the partners met walking from the neighbour in dir until the first that is not one.
-    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir);
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const;
     // Row partners of the piece; empty unless there are at least two.
-    std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& TempList);
+    std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& TempList) const;
     // Column partners of the piece; empty unless there are at least two.
-    std::vector<Board*>& FindMatchesVertical(std::vector<Board*>& TempList);
+    std::vector<Board*>& FindMatchesVertical(std::vector<Board*>& TempList) const;
     // The three other cells of the piece's first full 2 x 2 square, or empty.
-    std::vector<Board*>& FindMatches2X2(std::vector<Board*>& TempList);
-    bool FindMatches2X2(ColorType color, std::vector<Board*>& countedItem);
+    std::vector<Board*>& FindMatches2X2(std::vector<Board*>& TempList) const;
+    bool FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const;
     // Row, column and square partners without duplicates; empty when the piece makes no match here.
-    const std::vector<Board*>& FindMatchesAround();
+    std::vector<Board*>& FindMatchesAround();
 
     // Bursts: every hit on the field ends here.
 
