@@ -5,6 +5,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/io/TemplateFields.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
@@ -94,6 +95,8 @@ void UIButton::OnDeactivate()
     m_pressed = false;
     m_pressT = 0.0f;
 }
+
+SortKey UIButton::GetSortKey() const { return UIWidget::SortKeyOf(GetObject()); }
 
 void UIButton::Load(const TemplateFields& fields)
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/input/SortKeySource.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ class UISprite;
 
 // A pressable thing: needs a box collider on its object. A click reaches every handler with
 // the button's object; pressing scales the object a little as feedback.
-class UIButton : public Component, public PointerHandler {
+class UIButton : public Component, public PointerHandler, public SortKeySource {
 public:
     using ClickHandler = std::function<void(Object& pressed)>;
 
@@ -48,6 +49,9 @@ public:
     void OnPointerEnter(const PointerEvent& e) override;
     void OnPointerRelease(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
+
+    // Touch order from the widget on the object, else from the widgets below it.
+    SortKey GetSortKey() const override;
 
     void Load(const TemplateFields& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
+#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,6 +73,8 @@ void UIToggle::OnDeactivate()
 }
 
 void UIToggle::OnRelease() { OnDeactivate(); }
+
+SortKey UIToggle::GetSortKey() const { return UIWidget::SortKeyOf(GetObject()); }
 
 void UIToggle::Load(const TemplateFields& fields)
 {

@@ -3,12 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/input/SortKeySource.h"
 
 namespace engine {
 
 // An on/off switch clicked through a collider on its object; its check mark object is shown
 // while on. Toggles sharing a group number act as radio buttons: one on at a time.
-class UIToggle : public Component, public PointerHandler {
+class UIToggle : public Component, public PointerHandler, public SortKeySource {
 public:
     bool Value() const { return m_value; }
     // Switches; in a group, switching one on switches the others off.
@@ -27,6 +28,9 @@ public:
     Event<bool>& Changed() { return m_changed; }
 
     void OnPointerClick(const PointerEvent& e) override;
+
+    // Touch order from the widget on the object, else from the widgets below it.
+    SortKey GetSortKey() const override;
 
     void Load(const TemplateFields& fields) override;
 

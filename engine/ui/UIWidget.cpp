@@ -170,6 +170,24 @@ SortKey UIWidget::GetSortKey() const
     return key;
 }
 
+SortKey UIWidget::SortKeyOf(const Object& object)
+{
+    if (const UIWidget* w = object.GetComponent<UIWidget>()) return w->GetSortKey();
+    SortKey key;
+    if (UIPanel* panel = UIPanel::Find(object)) {
+        key.sortingOrder = panel->EffectiveSortingOrder();
+        key.panelDepth = panel->Depth();
+    }
+    bool any = false;
+    for (const UIWidget* w : object.GetComponentsInChildren<UIWidget>()) {
+        if (w->Panel() != UIPanel::Find(object)) continue;
+        key.widgetDepth = any ? std::max(key.widgetDepth, w->Depth()) : w->Depth();
+        any = true;
+    }
+    key.z = object.GetTransform().Position().z;
+    return key;
+}
+
 namespace {
 
 // The screen rectangle a widget may draw in: every clipping panel above it, intersected.

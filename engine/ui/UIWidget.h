@@ -81,6 +81,9 @@ public:
 
     // Panel sorting order, panel depth, widget depth and z: the order of drawing and touch.
     SortKey GetSortKey() const override;
+    // The key of an object drawn by the toolkit: its own widget's, else its panel's with the
+    // highest depth of the widgets below it (for colliders on objects that only hold children).
+    static SortKey SortKeyOf(const Object& object);
     // Adds the widget's triangles, clipped by its panels, to the frame.
     void Collect(DrawList& list) override;
 

@@ -54,7 +54,7 @@ public:
     int food_SpawnCnt = 0;
 
     // Stage start: goals counted, display prepared.
-    void MissionSetting(Stage& stage);
+    virtual void MissionSetting(Stage& stage);
     // Credits one piece of a mission; target is where the flying icon starts.
     virtual void MissionApply(engine::Object* target, MissionType type, MissionKind kind);
     // Credits one uncovered stele; the icon has the stele's shape.
@@ -74,7 +74,7 @@ public:
     // One move used.
     void MoveLimitApply();
     // Once per accepted move: the food spawn counters.
-    void MissionInterval();
+    virtual void MissionInterval();
     // Adds moves one by one, then endAction.
     void MoveAddCnt(MoveAddType type, int add, std::function<void()> endAction);
     // Continue after a failure.

@@ -50,3 +50,12 @@ engine::Task UI_ThreeMatch::GetMissionItemAnim_Stele(
         done();
     co_return;
 }
+
+void UI_ThreeMatch::UI_Init()
+{
+    m_cashUseCnt = {};
+}
+
+void UI_ThreeMatch::SetBackground(int) {}
+
+void UI_ThreeMatch::ShufflingText() {}

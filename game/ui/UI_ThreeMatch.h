@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,18 @@ public:
     // The same with a stele's shape.
     virtual engine::Task GetMissionItemAnim_Stele(engine::Object* target, int index, MissionKind kind, int sequence,
         bool scale, int steletype, std::function<void()> done);
+    // Stage start: the display back to its opening look.
+    virtual void UI_Init();
+    // The background of the stage's group.
+    virtual void SetBackground(int stageIndex);
+    // The shuffle caption.
+    virtual void ShufflingText();
+
+    // Where the top and bottom bars meet the field; the field is centred between them.
+    engine::Object* m_topPoint = nullptr;
+    engine::Object* m_bottomPoint = nullptr;
+    // Booster uses in this stage: hammer, bomb, lightning.
+    std::array<int, 3> m_cashUseCnt{};
 
 protected:
     void OnCreate() override;

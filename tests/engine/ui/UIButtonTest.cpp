@@ -116,3 +116,27 @@ TEST(UIButton, PressScalesAndReleaseRestores)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIButton, ButtonWithoutItsOwnWidgetSortsByTheWidgetsBelowIt)
+{
+    Interface ui;
+    UIPanel& panel = ui.Panel("panel", 1);
+    ui.Button("plain", panel, 5, {0, 0}, {200, 100});
+    // A collider on an object whose picture is a child sprite drawn at depth 8.
+    Object& group = ui.h.Create("group", &panel.GetObject());
+    group.GetTransform().SetLocalPosition({50, 0, 0});
+    group.AddComponent<BoxCollider>().SetSize({200, 100, 0});
+    group.AddComponent<UIButton>().AddOnClick([&](Object& o) { ui.clicks.push_back(o.Name()); });
+    Object& picture = ui.h.Create("picture", &group);
+    picture.AddComponent<UIWidget>().SetDepth(8);
+    ui.h.Step();
+    ui.Tap({20, 0});
+    EXPECT_EQ(ui.clicks, (std::vector<std::string>{"group"}));
+    picture.GetComponent<UIWidget>()->SetDepth(2);
+    ui.Tap({20, 0});
+    EXPECT_EQ(ui.clicks, (std::vector<std::string>{"group", "plain"}));
+}
+
+}  // namespace

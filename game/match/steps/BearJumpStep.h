@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/match/steps/BaseStep.h"
+
+#include <vector>
+
+class Board;
+class Item;
+
+// Moves every jelly bear one cell up its drop path after a player move.
+class BearJumpStep : public BaseStep {
+public:
+    void Step_Init() override;
+
+    // Bears that jumped in this step.
+    std::vector<Item*> Bears;
+    // Jumps still running.
+    int JumpCnt = 0;
+    Board* board = nullptr;
+    Board* top_board = nullptr;
+};

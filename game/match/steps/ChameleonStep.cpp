@@ -1,0 +1,7 @@
+#include "game/match/steps/ChameleonStep.h"
+
+void ChameleonStep::Step_Init()
+{
+    board = nullptr;
+    AnimCnt = 0;
+}

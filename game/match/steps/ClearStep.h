@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/match/steps/BaseStep.h"
+
+// Turns a cleared stage into bonus time.
+class ClearStep : public BaseStep {
+public:
+};

@@ -1,0 +1,7 @@
+#include "game/match/steps/IceCreamStep.h"
+
+void IceCreamStep::Step_Init()
+{
+    IceCream_Interval = 0;
+    IceCreamCreator_Interval = 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/match/steps/BaseStep.h"
+
+class Board;
+
+// Notes a time bomb that has run out at the end of a player move.
+class TimeBombStep : public BaseStep {
+public:
+    void Step_Init() override;
+
+    Board* board = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "game/ui/GameContinueWindow.h"
+
+void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt)
+{
+    (void)continueType;
+    (void)failCnt;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tests/support/CallLog.h"
+
+#include "game/ui/MissionWindow.h"
+
+// Logs the stage handed to the mission window.
+class RecordingMissionWindow : public MissionWindow {
+public:
+    explicit RecordingMissionWindow(CallLog* log) : log(log) {}
+
+    void MissioninfoSetting(const Stage& stage) override;
+
+    CallLog* log;
+    const Stage* stage = nullptr;
+};
