@@ -102,6 +102,15 @@ void Board::Init(int x, int y, const Stage& stage)
     m_warpInPanel = m_warpOutPanel = nullptr;
 
     StopAllTasks();
+    // A burst stopped with the last stage must leave nothing pending for this one: no score
+    // display waiting, no special piece promised, no delayed hit.
+    CancelAllInvokes();
+    m_ScoreShowing = false;
+    m_BrustScore = 0;
+    m_ItemScoreDelay = false;
+    m_PanelScoreDelay = false;
+    m_NextItemType = ItemType::None;
+    IsMatchBrust = false;
     Side_Dir = engine::Random::Chance() ? SQR_DIR::TOPLEFT : SQR_DIR::TOPRIGHT;
 }
 

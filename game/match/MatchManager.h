@@ -192,6 +192,11 @@ public:
     void ComboPlus(bool sound);
     // Adds to the stage score and shows a caption at the cell when one is given.
     void ScoreTextShow(int Score, Board* board, ColorType color);
+    // At rest: the combo caption for a long chain, and the counter back to 1.
+    void ComboText();
+
+    // Starts the bursts of every cell marked by match detection.
+    void MatchBrust(std::vector<Board*>& boards);
 
 protected:
     void OnCreate() override;

@@ -36,6 +36,8 @@ void UI_ThreeMatch::MissionUpdate(int, const MissionInfo&) {}
 
 void UI_ThreeMatch::ScoreUIInit() {}
 
+void UI_ThreeMatch::ComboText(int) {}
+
 engine::Task UI_ThreeMatch::GetMissionItemAnim(engine::Object*, int, MissionKind, int, bool, std::function<void()> done)
 {
     if (done)

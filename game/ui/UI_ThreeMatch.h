@@ -42,6 +42,8 @@ public:
     virtual void MissionUpdate(int index, const MissionInfo& shown);
     // Resets the score bar.
     virtual void ScoreUIInit();
+    // The caption of a long combo.
+    virtual void ComboText(int combo);
     // Flies a goal icon from target to slot index; done runs when it arrives.
     virtual engine::Task GetMissionItemAnim(engine::Object* target, int index, MissionKind kind, int sequence,
         bool scale, std::function<void()> done);
