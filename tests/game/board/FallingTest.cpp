@@ -254,8 +254,9 @@ TEST(FallGuards, CyclicDropPathsAndHoleRingsEndTheirWalks)
     // Whatever moved, no piece stands in two cells.
     std::set<const Item*> seen;
     for (Board* b : h.match->m_ListBoard)
-        if (b->m_item)
+        if (b->m_item) {
             EXPECT_TRUE(seen.insert(b->m_item).second) << "cell " << b->Index();
+        }
 }
 
 } // namespace

@@ -14,49 +14,6 @@
 
 namespace {
 
-struct StepPlay {
-    std::uint64_t frame;
-    StepType step;
-};
-
-// Stands in for a real step, noting when it becomes current, and hands every call on.
-class RecordingStep : public BaseStep {
-public:
-    RecordingStep(StepType type, std::unique_ptr<BaseStep> inner, std::vector<StepPlay>& plays)
-        : m_type(type), m_inner(std::move(inner)), m_plays(plays)
-    {
-    }
-    void Step_Init() override { m_inner->Step_Init(); }
-    void Step_Play() override
-    {
-        m_plays.push_back({engine::Time::FrameCount(), m_type});
-        m_inner->Step_Play();
-    }
-    void Step_Process() override { m_inner->Step_Process(); }
-
-private:
-    StepType m_type;
-    std::unique_ptr<BaseStep> m_inner;
-    std::vector<StepPlay>& m_plays;
-};
-
-void RecordSteps(MatchHarness& h, std::vector<StepPlay>& plays)
-{
-    for (auto& [type, step] : h.match->m_DicStep)
-        step = std::make_unique<RecordingStep>(type, std::move(step), plays);
-    // The current step object was replaced under the controller; make the same kind current again.
-    StepType now = h.match->m_StepType;
-    h.match->m_Step = h.match->m_DicStep[now].get();
-}
-
-std::vector<StepType> Kinds(const std::vector<StepPlay>& plays)
-{
-    std::vector<StepType> kinds;
-    for (const StepPlay& p : plays)
-        kinds.push_back(p.step);
-    return kinds;
-}
-
 // Row 5 becomes four red in a row when the yellow at (2, 5) and the red above it swap.
 const std::vector<std::pair<int, int>> kFourAfterSwap = {{0, 5}, {1, 5}, {3, 5}, {2, 4}};
 

@@ -4,6 +4,8 @@
 #include "game/board/Item.h"
 #include "game/match/MatchManager.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 
 Stage OpenGoalStage(int colours, int moves)
@@ -47,4 +49,33 @@ int StepUntilWait(MatchHarness& h, int maxFrames)
             return f;
     }
     return -1;
+}
+
+RecordingStep::RecordingStep(StepType type, std::unique_ptr<BaseStep> inner, std::vector<StepPlay>& plays)
+    : m_type(type)
+    , m_inner(std::move(inner))
+    , m_plays(plays)
+{
+}
+
+void RecordingStep::Step_Play()
+{
+    m_plays.push_back({engine::Time::FrameCount(), m_type});
+    m_inner->Step_Play();
+}
+
+void RecordSteps(MatchHarness& h, std::vector<StepPlay>& plays)
+{
+    for (auto& [type, step] : h.match->m_DicStep)
+        step = std::make_unique<RecordingStep>(type, std::move(step), plays);
+    // The current step object was replaced under the controller; the same kind stays current.
+    h.match->m_Step = h.match->m_DicStep[h.match->m_StepType].get();
+}
+
+std::vector<StepType> Kinds(const std::vector<StepPlay>& plays)
+{
+    std::vector<StepType> kinds;
+    for (const StepPlay& p : plays)
+        kinds.push_back(p.step);
+    return kinds;
 }
