@@ -8,6 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -19,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-// A stage-sized frame: 81 pieces, 30 label-sized quads and 200 particles, drawn off screen
+// A stage-sized frame: 81 pieces, 30 labels and 200 particles, drawn off screen
 // at 720 x 1280 with the software renderer.
 struct DrawScene {
     HeadlessBackend backend;
@@ -36,15 +38,6 @@ struct DrawScene {
         float scale = 1280.0f / 1136.0f;
         Atlas::Register(Atlas::LoadFolder(renderer->Handle(), "board", std::string(THREEMATCH_RES_DIR) + "/atlases/board", scale));
 
-        // Text stands in as white strips of a label's size until labels are drawn here.
-        auto labels = std::make_unique<Atlas>("labels");
-        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 180, 36, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(strip, nullptr, SDL_MapRGBA(strip->format, 255, 255, 255, 255));
-        labels->AddPicture("label", strip, {180, 36}, {});
-        SDL_FreeSurface(strip);
-        labels->Pack(renderer->Handle());
-        Atlas::Register(std::move(labels));
-
         Scene& scene = engine->CurrentScene();
         auto& boardCam = scene.CreateObject("BoardCamera");
         boardCam.GetTransform().SetPosition({0, 0, -10});
@@ -56,8 +49,10 @@ struct DrawScene {
         uiCam.GetTransform().SetPosition({0, 0, -10});
         auto& ui = uiCam.AddComponent<Camera>();
         ui.SetOrder(1);
-        ui.SetOrthographicSize(568.0f);
         ui.SetCullingMask(1u << 5);
+        auto& root = scene.CreateObject("UIRoot");
+        root.SetLayer(5);
+        root.AddComponent<UIRoot>().SetCamera(&ui);
 
         for (int i = 0; i < 81; ++i) {
             auto& piece = scene.CreateObject("Piece");
@@ -65,13 +60,12 @@ struct DrawScene {
             piece.AddComponent<SpriteRenderer>().SetSprite("board", "item_0" + std::to_string(i % 6 + 1));
         }
         for (int i = 0; i < 30; ++i) {
-            auto& label = scene.CreateObject("Label");
+            auto& label = scene.CreateObject("Label", &root);
             label.SetLayer(5);
-            label.GetTransform().SetPosition({(i % 3 - 1) * 200.0f, (i / 3 - 5) * 100.0f, 0});
-            auto& sr = label.AddComponent<SpriteRenderer>();
-            sr.SetSprite("labels", "label");
-            sr.GetTransform().SetLocalScale({100, 100, 1}); // 1.8 x 0.36 units of 100 pixels each
-            sr.SetColor({1, 1, 0.8f, 1});
+            label.GetTransform().SetLocalPosition({(i % 3 - 1) * 200.0f, (i / 3 - 5) * 100.0f, 0});
+            auto& text = label.AddComponent<UILabel>();
+            text.SetFontSize(28);
+            text.SetText("Score " + std::to_string(1000 * i + 7));
         }
         auto& fx = scene.CreateObject("Particles");
         particles = &fx.AddComponent<ParticleSystem>();
@@ -105,22 +99,36 @@ BENCHMARK(BM_DrawFullFrame)->Unit(benchmark::kMillisecond);
 void BM_GatherAndSortFrame(benchmark::State& state)
 {
     DrawScene scene;
+    scene.renderer->RenderFrame(*scene.engine); // labels lay out their text once
     DrawList list;
     for (auto _ : state) {
-        list.Clear();
-        int index = 0;
-        for (Camera* camera : scene.engine->Cameras()) {
-            list.SetCamera(camera, index++);
-            for (size_t i = 0; i < scene.engine->CurrentScene().RootCount(); ++i)
-                for (const auto& c : scene.engine->CurrentScene().Root(i)->Components())
-                    if (auto* r = dynamic_cast<Renderable*>(c.get()); r && camera->Sees(r->GetObject().Layer()))
-                        r->Collect(list);
-        }
+        Renderer::Gather(*scene.engine, list);
         list.Sort();
         benchmark::DoNotOptimize(list.Commands().data());
     }
     state.counters["commands"] = static_cast<double>(list.Commands().size());
 }
 BENCHMARK(BM_GatherAndSortFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Start-up cost: every atlas of the build rasterised and packed for a 720 x 1280 window.
+void BM_RasteriseAtlases(benchmark::State& state)
+{
+    auto renderer = Renderer::CreateOffscreen(720, 1280);
+    size_t sprites = 0;
+    for (auto _ : state) {
+        Atlas::LoadAll(renderer->Handle(), std::string(THREEMATCH_RES_DIR) + "/atlases", 1280.0f / 1136.0f);
+        sprites = 0;
+        for (const char* name : {"board", "effect", "background"})
+            if (Atlas* a = Atlas::Get(name))
+                sprites += a->SpriteNames().size();
+        Atlas::UnloadAll();
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+}
+BENCHMARK(BM_RasteriseAtlases)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 
 #include <cmath>
 #include <cstdio>
@@ -58,6 +60,24 @@ void BuildPlaceholder(engine::Scene& scene)
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(5.68f);
+    camera.SetCullingMask(1u << 0);
+
+    // The interface: its own camera over the board, a root 1136 units tall.
+    constexpr int kInterfaceLayer = 5;
+    auto& uiCameraObject = scene.CreateObject("UICamera");
+    uiCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& uiCamera = uiCameraObject.AddComponent<engine::Camera>();
+    uiCamera.SetOrder(1);
+    uiCamera.SetCullingMask(1u << kInterfaceLayer);
+    auto& root = scene.CreateObject("UIRoot");
+    root.SetLayer(kInterfaceLayer);
+    root.AddComponent<engine::UIRoot>().SetCamera(&uiCamera);
+    auto& title = scene.CreateObject("Title", &root);
+    title.SetLayer(kInterfaceLayer);
+    title.GetTransform().SetLocalPosition({0, 300, 0});
+    auto& label = title.AddComponent<engine::UILabel>();
+    label.SetFontSize(48);
+    label.SetText("Tap a piece");
 
     auto& field = scene.CreateObject("Field");
     const float pitch = 0.72f;

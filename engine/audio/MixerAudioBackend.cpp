@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -10,41 +11,9 @@
 #include <cmath>
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
-namespace {
-
-// The sound library below SDL writes its own complaints to stderr when there is no card;
-// we say it once in our own words instead.
-class QuietStderr {
-public:
-    QuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        int null = open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0)
-            dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-    }
-
-private:
-    int saved_ = -1;
-};
-
-} // namespace
 
 void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const
 {
@@ -58,6 +27,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(int channels)
 {
     std::string failure;
     {
+        // The sound library below SDL complains on stderr when there is no card; we say it once ourselves.
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = SDL_GetError();

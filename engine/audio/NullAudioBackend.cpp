@@ -9,16 +9,16 @@ float NullAudioBackend::WavLength(const std::string& bytes)
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw)
         return 0;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &audio, &buffer, &length))
         return 0;
     SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
+    int frameBytes = SDL_AUDIO_BITSIZE(audio.format) / 8 * audio.channels;
+    if (frameBytes <= 0 || audio.freq <= 0)
         return 0;
-    return static_cast<float>(length / frameBytes) / static_cast<float>(spec.freq);
+    return static_cast<float>(length / frameBytes) / static_cast<float>(audio.freq);
 }
 
 int NullAudioBackend::LoadClip(const std::string&, const std::string& bytes)

@@ -160,7 +160,8 @@ const AnimationClip* AnimationClip::Find(const std::string& path)
     if (auto it = cache.find(path); it != cache.end())
         return it->second ? &*it->second : nullptr;
     std::optional<AnimationClip> clip;
-    if (auto text = Resources::ReadText("animations/" + path + ".json")) {
+    std::string file = "animations/" + path + ".json";
+    if (auto text = Resources::Exists(file) ? Resources::ReadText(file) : std::nullopt) {
         auto json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_discarded())
             Log::EngineError("animation " + path + ": not valid JSON");

@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -156,26 +158,55 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    for (const auto& file : files) {
-        std::string spriteName = file.stem().string();
-        auto text = ReadFile(file);
-        auto info = text ? ReadSvgInfo(*text) : std::nullopt;
-        if (!info) {
-            Log::EngineError("Sprite has no readable size: " + name + "/" + spriteName);
-            continue;
-        }
-        int w = std::max(1, static_cast<int>(std::lround(info->width * rasterScale)));
-        int h = std::max(1, static_cast<int>(std::lround(info->height * rasterScale)));
+    // Rasterising is the slow part of start-up and each picture stands alone: spread it over threads.
+    struct Raster {
+        std::string name;
+        std::optional<SvgInfo> info;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Raster> rasters(files.size());
+    auto work = [&](size_t i) {
+        Raster& r = rasters[i];
+        r.name = files[i].stem().string();
+        auto text = ReadFile(files[i]);
+        r.info = text ? ReadSvgInfo(*text) : std::nullopt;
+        if (!r.info)
+            return;
+        int w = std::max(1, static_cast<int>(std::lround(r.info->width * rasterScale)));
+        int h = std::max(1, static_cast<int>(std::lround(r.info->height * rasterScale)));
         SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-        SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        r.surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (!raw) {
-            Log::EngineError("Sprite could not be rasterised: " + name + "/" + spriteName + ": " + IMG_GetError());
+        if (!r.surface)
+            r.error = IMG_GetError();
+    };
+    std::atomic<size_t> next{0};
+    size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    threads = std::min(threads, std::max<size_t>(1, files.size() / 4));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next++) < files.size();)
+                work(i);
+        });
+    for (size_t i; (i = next++) < files.size();)
+        work(i);
+    for (auto& t : pool)
+        t.join();
+
+    for (Raster& r : rasters) {
+        if (!r.info) {
+            Log::EngineError("Sprite has no readable size: " + name + "/" + r.name);
             continue;
         }
-        atlas->AddPicture(spriteName, raw, {info->width, info->height}, *info);
-        SDL_FreeSurface(raw);
+        if (!r.surface) {
+            Log::EngineError("Sprite could not be rasterised: " + name + "/" + r.name + ": " + r.error);
+            continue;
+        }
+        atlas->AddPicture(r.name, r.surface, {r.info->width, r.info->height}, *r.info);
+        SDL_FreeSurface(r.surface);
     }
     atlas->Pack(renderer, pageSize);
     atlas->SetPixelsPerUnit(pixelsPerUnit);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -34,13 +35,36 @@ void DrawList::Clear()
     camera_ = nullptr;
     cameraOrder_ = 0;
     clip_.reset();
+    viewport_.reset();
 }
 
 void DrawList::SetCamera(const Camera* camera, int cameraOrder)
 {
     camera_ = camera;
     cameraOrder_ = cameraOrder;
-    clip_.reset();
+    viewport_.reset();
+    if (camera) {
+        Rect vp = camera->Viewport();
+        viewport_ = SDL_Rect{static_cast<int>(std::floor(vp.x)), static_cast<int>(std::floor(vp.y)),
+                             static_cast<int>(std::ceil(vp.w)), static_cast<int>(std::ceil(vp.h))};
+    }
+    clip_ = viewport_;
+}
+
+void DrawList::SetClip(std::optional<SDL_Rect> clip)
+{
+    if (!clip) {
+        clip_ = viewport_;
+        return;
+    }
+    if (!viewport_) {
+        clip_ = clip;
+        return;
+    }
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&*clip, &*viewport_, &both))
+        both = {clip->x, clip->y, 0, 0}; // nothing of it shows
+    clip_ = both;
 }
 
 Vec2 DrawList::ToScreen(const Vec3& world) const
@@ -74,13 +98,18 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
 {
     if (vertices.empty() || indices.empty())
         return;
+    if (clip_ && (clip_->w <= 0 || clip_->h <= 0))
+        return; // clipped away entirely
     Command& c = Begin(key, texture, blend);
     for (const auto& v : vertices)
         vertices_.push_back(ToSdl(v));
-    for (int i : indices) {
-        if (i < 0 || i >= static_cast<int>(vertices.size()))
-            continue; // a bad index would read another command's vertices
-        indices_.push_back(i);
+    const int n = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        // A triangle with a bad corner would read another command's vertices: drop it whole.
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
+            continue;
+        indices_.insert(indices_.end(), {a, b, c});
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;

@@ -52,8 +52,9 @@ public:
     // A world point in screen pixels through the current camera.
     Vec2 ToScreen(const Vec3& world) const;
 
-    // Clip rectangle in screen pixels for what is added next (none: the camera's viewport).
-    void SetClip(std::optional<SDL_Rect> clip) { clip_ = clip; }
+    // Clip rectangle in screen pixels for what is added next (none: the camera's viewport);
+    // it never reaches outside the camera's viewport.
+    void SetClip(std::optional<SDL_Rect> clip);
 
     // Adds a textured (or, with no texture, plain) quad: corners in order lower left, lower right,
     // upper right, upper left.
@@ -79,6 +80,7 @@ private:
     const Camera* camera_ = nullptr;
     int cameraOrder_ = 0;
     std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> viewport_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -35,7 +35,7 @@ bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
-void Gather(Object& object, std::vector<Renderable*>& renderables)
+void CollectRenderables(Object& object, std::vector<Renderable*>& renderables)
 {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
@@ -44,7 +44,7 @@ void Gather(Object& object, std::vector<Renderable*>& renderables)
             if (auto* r = dynamic_cast<Renderable*>(c.get()))
                 renderables.push_back(r);
     for (size_t i = 0; i < object.ChildCount(); ++i)
-        Gather(*object.Child(i), renderables);
+        CollectRenderables(*object.Child(i), renderables);
 }
 
 } // namespace
@@ -141,19 +141,24 @@ void Renderer::RenderFrame(Engine& engine)
     // Cameras place things by the engine's idea of the screen; keep it the frame's size.
     if (engine.ScreenWidth() != width_ || engine.ScreenHeight() != height_)
         engine.SetScreenSize(width_, height_);
+    Gather(engine, list_);
+    RenderList(list_);
+}
+
+void Renderer::Gather(Engine& engine, DrawList& list)
+{
     std::vector<Renderable*> renderables;
     for (Scene* scene : {&engine.PersistentScene(), &engine.CurrentScene()})
         for (size_t i = 0; i < scene->RootCount(); ++i)
-            Gather(*scene->Root(i), renderables);
-    list_.Clear();
+            CollectRenderables(*scene->Root(i), renderables);
+    list.Clear();
     int index = 0;
     for (Camera* camera : engine.Cameras()) {
-        list_.SetCamera(camera, index++);
+        list.SetCamera(camera, index++);
         for (Renderable* r : renderables)
             if (camera->Sees(r->GetObject().Layer()))
-                r->Collect(list_);
+                r->Collect(list);
     }
-    RenderList(list_);
 }
 
 void Renderer::RenderList(DrawList& list)

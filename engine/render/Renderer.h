@@ -52,6 +52,8 @@ public:
 
     // Draws one frame of everything the engine's cameras see.
     void RenderFrame(Engine& engine);
+    // Fills a list with what every camera of the engine sees, unsorted.
+    static void Gather(Engine& engine, DrawList& list);
     // Draws an already gathered list (sorted here) into the frame.
     void RenderList(DrawList& list);
     // Shows the frame in the window (nothing for an off-screen renderer).

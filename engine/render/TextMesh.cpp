@@ -17,7 +17,13 @@
 namespace engine {
 
 TextMesh::TextMesh() = default;
-TextMesh::~TextMesh() = default;
+TextMesh::~TextMesh() { DropStaleTexture(); }
+
+void TextMesh::DropStaleTexture()
+{
+    // A renderer takes its textures with it when it goes; ours must not be freed twice.
+    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+}
 
 namespace {
 
@@ -135,6 +141,7 @@ void TextMesh::Build()
     m_vertices.clear();
     m_uvs.clear();
     m_bounds = {};
+    DropStaleTexture();
     m_texture.reset();
 
     FontLibrary& library = FontLibrary::Instance();
@@ -307,8 +314,12 @@ void TextMesh::OnLateFrame()
 void TextMesh::Collect(DrawList& list)
 {
     if (m_dirty) Build();
+    DropStaleTexture();
     if (!m_texture && m_page) {
-        if (Renderer* renderer = Renderer::Main()) m_texture = Texture::FromSurface(renderer->Handle(), m_page.get());
+        if (Renderer* renderer = Renderer::Main()) {
+            m_texture = Texture::FromSurface(renderer->Handle(), m_page.get());
+            m_textureRenderer = renderer;
+        }
     }
     if (!m_texture || m_vertices.empty() || m_color.a <= 0) return;
     Mat4 world = GetTransform().WorldMatrix();

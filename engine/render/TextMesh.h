@@ -13,6 +13,7 @@
 namespace engine {
 
 class Font;
+class Renderer;
 class Texture;
 
 // Text in the world as a mesh of one quad per character (a count over a piece, a caption
@@ -72,6 +73,7 @@ protected:
 private:
     void Changed();
     void Build();
+    void DropStaleTexture();
 
     std::string m_text;
     Font* m_font = nullptr;
@@ -90,6 +92,7 @@ private:
     Rect m_bounds{};
     SurfacePtr m_page;
     std::unique_ptr<Texture> m_texture;
+    Renderer* m_textureRenderer = nullptr;
     std::vector<ScreenVertex> m_screen;
     std::vector<int> m_indices;
 };

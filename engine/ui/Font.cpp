@@ -76,14 +76,19 @@ TTF_Font* Font::At(int pixelSize, int outline) const
 {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::max(outline, 0);
-    auto key = std::make_pair(pixelSize, outline);
-    auto it = sized_.find(key);
-    if (it != sized_.end()) return it->second.get();
-    TTF_Font* f = Open(pixelSize);
-    if (!f) return nullptr;
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    sized_.emplace(key, std::unique_ptr<TTF_Font, Closer>(f));
-    return f;
+    auto it = sized_.find(outline);
+    if (it == sized_.end()) {
+        TTF_Font* f = Open(pixelSize);
+        if (!f) return nullptr;
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+        it = sized_.emplace(outline, Sized{std::unique_ptr<TTF_Font, Closer>(f), pixelSize}).first;
+    }
+    Sized& entry = it->second;
+    if (entry.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(entry.font.get(), pixelSize) != 0) return nullptr;
+        entry.pixelSize = pixelSize;
+    }
+    return entry.font.get();
 }
 
 int Font::Ascent(int pixelSize) const

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace engine {
 
@@ -32,7 +31,9 @@ public:
     // True when the face has a glyph for c.
     bool HasGlyph(char32_t c) const;
 
-    // The face at a pixel size with an outline width; opened once and kept.
+    // The face set to a pixel size, with an outline width. One instance per outline width is
+    // kept and resized on demand (a CJK face costs megabytes per instance); use the result
+    // at once, before asking for another size.
     TTF_Font* At(int pixelSize, int outline = 0) const;
     int Ascent(int pixelSize) const;
     int Descent(int pixelSize) const;
@@ -52,7 +53,11 @@ private:
     struct Closer {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
-    mutable std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> sized_;
+    struct Sized {
+        std::unique_ptr<TTF_Font, Closer> font;
+        int pixelSize = 0;
+    };
+    mutable std::map<int, Sized> sized_;  // by outline width
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -122,10 +123,14 @@ Font* FontLibrary::Resource(const std::string& path)
     for (const char* ext : {"", ".ttf", ".otf", ".ttc"}) {
         std::string file = path + ext;
         if (!Resources::Exists(file)) continue;
-        if (std::optional<std::string> bytes = Resources::ReadBytes(file)) {
+        // Opened from the file where there is one: FreeType then reads only what it needs,
+        // which matters for collections of many megabytes.
+        if (std::optional<std::filesystem::path> real = Resources::Resolve(file)) {
+            font = Font::OpenFile(real->string(), 0);
+        } else if (std::optional<std::string> bytes = Resources::ReadBytes(file)) {
             font = Font::OpenBytes(std::move(*bytes), 0, file);
-            if (!font) Log::EngineError("fonts: the resource " + file + " is no font");
         }
+        if (!font) Log::EngineError("fonts: the resource " + file + " is no font");
         break;
     }
     if (!font) Log::EngineError("fonts: no font resource at " + path);

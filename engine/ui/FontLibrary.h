@@ -14,6 +14,7 @@ namespace engine {
 // each opened once and kept. Also picks the fallback face for characters a font lacks.
 class FontLibrary {
 public:
+    // The library of the run.
     static FontLibrary& Instance();
     // Starts the font renderer; safe to call more than once.
     static void EnsureInit();

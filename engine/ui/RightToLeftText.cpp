@@ -1,5 +1,6 @@
 #include "engine/ui/RightToLeftText.h"
 
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/Unicode.h"
 
 #include <cmath>
@@ -27,9 +28,10 @@ std::string RightToLeftText::WrapForWidth(const std::string& text, float element
         while (spaces < in.size() && in[spaces] == ' ') ++spaces;
         std::size_t end = spaces;
         while (end < in.size() && in[end] != ' ' && in[end] != '\n') ++end;
+        // Markup inside the word takes no room on screen.
         std::size_t wordLength = 0;
-        for (std::size_t k = spaces; k < end; ++k)
-            if (!Unicode::IsMark(in[k])) ++wordLength;
+        for (char32_t c : Unicode::Decode(TextMarkup::Strip(Unicode::Encode(in.substr(spaces, end - spaces)))))
+            if (!Unicode::IsMark(c)) ++wordLength;
         std::size_t gap = spaces - i;
         if (lineLength > 0 && lineLength + gap + wordLength > perLine) {
             out.push_back('\n');

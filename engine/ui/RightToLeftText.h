@@ -12,7 +12,8 @@ public:
     static constexpr float kCharacterUnits = 12.0f;
 
     // Inserts line breaks between words so no line holds more characters than the element width
-    // allows (a longer word gets a line of its own). Existing line breaks are kept.
+    // allows (a longer word gets a line of its own); label markup does not count. Existing line
+    // breaks are kept.
     static std::string WrapForWidth(const std::string& text, float elementWidth);
 };
 

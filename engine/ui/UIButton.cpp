@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/TemplateFields.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
@@ -26,22 +27,23 @@ void UIButton::SetEnabledButton(bool enabled)
 {
     if (enabled == m_interactable) return;
     m_interactable = enabled;
-    if (!enabled && m_pressed) {
-        m_pressed = false;
-    }
+    if (!enabled) m_pressed = false;
     ApplyTint();
 }
 
 void UIButton::ApplyTint()
 {
     if (!m_tint) return;
-    if (!m_haveNormal) {
-        m_normalColor = m_tint->GetColor();
-        m_haveNormal = true;
+    Color now = m_tint->GetColor();
+    if (!m_interactable && !m_tinted) {
+        // Keep the colour the sprite has now, so enabling gives back whatever the game set.
+        m_normalColor = now;
+        m_tinted = true;
+        m_tint->SetColor({m_disabledColor.r, m_disabledColor.g, m_disabledColor.b, now.a});
+    } else if (m_interactable && m_tinted) {
+        m_tinted = false;
+        m_tint->SetColor({m_normalColor.r, m_normalColor.g, m_normalColor.b, now.a});
     }
-    Color c = m_interactable ? m_normalColor : m_disabledColor;
-    c.a = m_tint->GetColor().a;
-    m_tint->SetColor(c);
 }
 
 void UIButton::Click()
@@ -52,9 +54,15 @@ void UIButton::Click()
 
 bool UIButton::InsideScrollView() const { return GetObject().GetComponentInParent<UIScrollView>() != nullptr; }
 
+bool UIButton::VisibleAt(const Vec3& world) const
+{
+    UIPanel* panel = UIPanel::Find(GetObject());
+    return !panel || panel->IsVisible(world);
+}
+
 void UIButton::OnPointerPress(const PointerEvent& e)
 {
-    if (!m_interactable) return;
+    if (!m_interactable || !VisibleAt(e.world)) return;
     if (!m_pressed && m_pressT == 0.0f) m_baseScale = GetTransform().LocalScale();
     m_pressed = true;
     m_pressScreen = e.screen;
@@ -73,8 +81,9 @@ void UIButton::OnPointerRelease(const PointerEvent&) { m_pressed = false; }
 
 void UIButton::OnPointerClick(const PointerEvent& e)
 {
-    // A press that became a scroll is no click.
+    // A press that became a scroll is no click, nor is one on a part its panel clips away.
     if (InsideScrollView() && Distance(e.screen, m_pressScreen) > kDragThreshold) return;
+    if (!VisibleAt(e.world)) return;
     Click();
 }
 

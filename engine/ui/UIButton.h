@@ -16,6 +16,7 @@ class UISprite;
 // the button's object; pressing scales the object a little as feedback.
 class UIButton : public Component, public PointerHandler, public SortKeySource {
 public:
+    // Told which object was clicked (the button's own).
     using ClickHandler = std::function<void(Object& pressed)>;
 
     // Adds a click handler; the id removes it again.
@@ -63,6 +64,7 @@ protected:
 private:
     void ApplyTint();
     bool InsideScrollView() const;
+    bool VisibleAt(const Vec3& world) const;
 
     Event<Object&> m_click;
     bool m_interactable = true;
@@ -71,7 +73,7 @@ private:
     UISprite* m_tint = nullptr;
     Color m_disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
     Color m_normalColor = Color::White();
-    bool m_haveNormal = false;
+    bool m_tinted = false;
     Vec3 m_baseScale{1, 1, 1};
     bool m_pressed = false;
     float m_pressT = 0.0f;  // 0 released look, 1 pressed look

@@ -10,7 +10,9 @@ class UIGrid : public Component {
 public:
     enum class Arrangement { Horizontal, Vertical };
 
+    // Fill rows first (horizontal) or columns first (vertical).
     void SetArrangement(Arrangement arrangement) { m_arrangement = arrangement; m_dirty = true; }
+    // Distance between cell centres.
     void SetCellSize(float width, float height) { m_cellWidth = width; m_cellHeight = height; m_dirty = true; }
     float CellWidth() const { return m_cellWidth; }
     float CellHeight() const { return m_cellHeight; }

@@ -15,7 +15,13 @@
 namespace engine {
 
 UILabel::UILabel() = default;
-UILabel::~UILabel() = default;
+UILabel::~UILabel() { DropStaleTexture(); }
+
+void UILabel::DropStaleTexture() const
+{
+    // A renderer takes its textures with it when it goes; ours must not be freed twice.
+    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+}
 
 namespace {
 
@@ -170,6 +176,7 @@ void UILabel::Refresh()
     }
     m_pixelRatio = static_cast<float>(px) / static_cast<float>(m_fontSize);
     m_image = m_layout.Render();
+    DropStaleTexture();
     m_texture.reset();
     ++m_renders;
 
@@ -227,8 +234,12 @@ std::string UILabel::UrlAtPosition(const Vec3& world)
 
 const Texture* UILabel::MainTexture() const
 {
+    DropStaleTexture();
     if (!m_texture && m_image) {
-        if (Renderer* renderer = Renderer::Main()) m_texture = Texture::FromSurface(renderer->Handle(), m_image.get());
+        if (Renderer* renderer = Renderer::Main()) {
+            m_texture = Texture::FromSurface(renderer->Handle(), m_image.get());
+            m_textureRenderer = renderer;
+        }
     }
     return m_texture.get();
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Font;
+class Renderer;
 class Texture;
 
 // Text in an interface: a font and size, colour and outline, the label markup (colours,
@@ -33,6 +34,7 @@ public:
     using TextHook = std::function<std::string(const UILabel& label, const std::string& value)>;
     static void SetTextHook(TextHook hook);
 
+    // The stored text (after the hook).
     const std::string& Text() const { return m_text; }
     // Stores a text (through the hook) and redraws when it differs from the stored one.
     void SetText(const std::string& value);
@@ -44,18 +46,23 @@ public:
     // Family name of the face in use.
     std::string FontName() const;
 
+    // Font size in interface units.
     int FontSize() const { return m_fontSize; }
     void SetFontSize(int size);
 
+    // Outline around the letters, or none.
     Effect GetEffect() const { return m_effect; }
     void SetEffect(Effect effect);
+    // Colour of the outline.
     const Color& EffectColor() const { return m_effectColor; }
     void SetEffectColor(const Color& color);
     // Outline width in interface units.
     void SetEffectDistance(float distance);
 
+    // How text and widget size follow each other.
     Overflow GetOverflow() const { return m_overflow; }
     void SetOverflow(Overflow overflow);
+    // Line alignment inside the widget.
     TextAlign Alignment() const { return m_align; }
     void SetAlignment(TextAlign align);
     // Extra units between lines.
@@ -88,6 +95,7 @@ protected:
 
 private:
     void Refresh();
+    void DropStaleTexture() const;
     float CurrentScale() const;
     Rect TextRect() const;
 
@@ -112,6 +120,7 @@ private:
     TextLayout m_layout;
     SurfacePtr m_image;
     mutable std::unique_ptr<Texture> m_texture;
+    mutable Renderer* m_textureRenderer = nullptr;
 };
 
 }  // namespace engine

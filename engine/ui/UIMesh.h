@@ -17,11 +17,13 @@ struct UIVertex {
 // Triangles a widget draws with one texture, in the widget's local space.
 class UIMesh {
 public:
+    // Drops every triangle.
     void Clear()
     {
         vertices.clear();
         indices.clear();
     }
+    // True when there is nothing to draw.
     bool Empty() const { return indices.empty(); }
 
     // A quad from two opposite corners, texture corners to match.

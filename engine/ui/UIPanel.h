@@ -14,6 +14,7 @@ namespace engine {
 // above them.
 class UIPanel : public Component, public IColorTarget {
 public:
+    // Order among panels of one sorting order (higher is nearer).
     int Depth() const { return m_depth; }
     void SetDepth(int depth) { m_depth = depth; }
 
@@ -26,6 +27,7 @@ public:
     // The order this panel sorts by.
     int EffectiveSortingOrder() const;
 
+    // Fades every widget of the panel.
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
     // White with the panel's alpha, so alpha tweens and clips can fade a whole panel.

@@ -11,14 +11,16 @@ class UIWidget;
 // any other widget.
 class UIProgressBar : public Component {
 public:
+    // Share shown, 0..1.
     float Value() const { return m_value; }
     // Sets the value (clamped to 0..1) and raises Changed when it moved.
     void SetValue(float value);
 
+    // The widget that shows the value; its width when set counts as the full width.
     UIWidget* Foreground() const { return m_foreground; }
-    // The widget that shows the value; its width now counts as the full width.
     void SetForeground(UIWidget* widget);
 
+    // Raised with the new value when it changes.
     Event<float>& Changed() { return m_changed; }
 
     void Load(const TemplateFields& fields) override;

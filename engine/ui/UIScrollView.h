@@ -16,8 +16,10 @@ public:
     enum class Movement { Horizontal, Vertical, Unrestricted };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
 
+    // Axes a drag may scroll along.
     Movement GetMovement() const { return m_movement; }
     void SetMovement(Movement movement) { m_movement = movement; }
+    // What happens after the finger lifts: nothing, coasting, coasting and springing back.
     DragEffect GetDragEffect() const { return m_dragEffect; }
     void SetDragEffect(DragEffect effect) { m_dragEffect = effect; }
     // Keeps the content within the clip after a drag.
@@ -26,6 +28,7 @@ public:
     // How fast the coasting dies away (per second).
     void SetDampen(float perSecond) { m_dampen = perSecond; }
 
+    // The clipped panel scrolled (on the same object).
     UIPanel* Panel() const;
     // Scrolls the content by delta (in the panel's parent's units), along the allowed axes only.
     void MoveRelative(Vec2 delta);
@@ -36,6 +39,7 @@ public:
     // Brings the content inside the clip, at once or with the spring; false when it already was.
     bool RestrictWithinBounds(bool instant);
 
+    // True while a finger holds the content.
     bool IsDragging() const { return m_dragging; }
     // Scroll speed in units per second while coasting.
     Vec2 Velocity() const { return m_velocity; }

@@ -14,6 +14,7 @@ public:
     // Starts (or retargets) the spring of the panel on this object; adds the component when missing.
     static UISpringPanel& Begin(Object& panelObject, const Vec3& target, float strength);
 
+    // Where the panel is heading and how hard it is pulled.
     const Vec3& Target() const { return m_target; }
     float Strength() const { return m_strength; }
     // True while moving.

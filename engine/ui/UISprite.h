@@ -24,11 +24,13 @@ public:
     // The picture now shown, or none.
     const Sprite* GetSprite() const;
 
+    // Whole, nine-sliced or filled.
     Type GetType() const { return m_type; }
     void SetType(Type type);
     // Sliced: whether the middle is drawn.
     void SetFillCenter(bool on);
 
+    // Filled: a bar along an axis or a sweep about a corner, an edge or the centre.
     FillDirection GetFillDirection() const { return m_fillDirection; }
     void SetFillDirection(FillDirection direction);
     // Part shown, 0..1.

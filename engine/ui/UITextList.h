@@ -13,6 +13,7 @@ class UILabel;
 // which lines are shown (0 the top, 1 the end).
 class UITextList : public Component {
 public:
+    // The label that shows the lines (default: one on the object).
     void SetLabel(UILabel* label) { m_label = label; m_dirty = true; }
     UILabel* Label() const { return m_label; }
     // Paragraphs kept before the oldest go.
@@ -23,6 +24,7 @@ public:
     void Clear();
     std::size_t ParagraphCount() const { return m_paragraphs.size(); }
 
+    // 0 shows the first lines, 1 the last.
     float ScrollValue() const { return m_scroll; }
     void SetScrollValue(float value);
     // Number of wrapped lines of all paragraphs.

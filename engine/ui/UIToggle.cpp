@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -52,8 +53,10 @@ UIToggle* UIToggle::ActiveIn(int group)
     return nullptr;
 }
 
-void UIToggle::OnPointerClick(const PointerEvent&)
+void UIToggle::OnPointerClick(const PointerEvent& e)
 {
+    // Clipped away by its panel: not there to be clicked.
+    if (UIPanel* panel = UIPanel::Find(GetObject()); panel && !panel->IsVisible(e.world)) return;
     if (m_group != 0 && m_value && !m_canBeNone) return;
     SetValue(!m_value);
 }

@@ -11,10 +11,12 @@ namespace engine {
 // while on. Toggles sharing a group number act as radio buttons: one on at a time.
 class UIToggle : public Component, public PointerHandler, public SortKeySource {
 public:
+    // On or off.
     bool Value() const { return m_value; }
     // Switches; in a group, switching one on switches the others off.
     void SetValue(bool on);
 
+    // Radio group number; 0 is none.
     int Group() const { return m_group; }
     void SetGroup(int group) { m_group = group; }
     // In a group: whether clicking the one that is on may switch it off.
@@ -25,6 +27,7 @@ public:
     // The toggle of a group that is on, or none.
     static UIToggle* ActiveIn(int group);
 
+    // Raised with the new value when it switches.
     Event<bool>& Changed() { return m_changed; }
 
     void OnPointerClick(const PointerEvent& e) override;

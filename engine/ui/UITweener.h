@@ -12,12 +12,16 @@ public:
     enum class Style { Once, Loop, PingPong };
     enum class Method { Linear, EaseIn, EaseOut, EaseInOut };
 
+    // Seconds from start to end (one leg of a loop).
     float Duration() const { return m_duration; }
     void SetDuration(float seconds) { m_duration = seconds; }
+    // Seconds waited before the first leg.
     float Delay() const { return m_delay; }
     void SetDelay(float seconds) { m_delay = seconds; }
+    // Once, looping from the start, or back and forth.
     Style GetStyle() const { return m_style; }
     void SetStyle(Style style) { m_style = style; }
+    // Easing of each leg.
     void SetMethod(Method method) { m_method = method; }
     // Runs on real time instead of game time (on by default: menus move while the game is paused).
     void SetIgnoreTimeScale(bool on) { m_ignoreTimeScale = on; }

@@ -58,9 +58,20 @@ void UIWrapContent::RefreshAll()
     for (std::size_t i = 0; i < m_children.size(); ++i) UpdateItem(*m_children[i], static_cast<int>(i));
 }
 
+bool UIWrapContent::ChildrenChanged() const
+{
+    const Object& self = GetObject();
+    if (m_children.size() != self.ChildCount()) return true;
+    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+        if (std::find(m_children.begin(), m_children.end(), self.Child(i)) == m_children.end()) return true;
+    }
+    return false;
+}
+
 void UIWrapContent::WrapContent()
 {
-    if (m_children.empty()) CollectChildren();
+    // Rows added or removed since the last sort: take the children afresh.
+    if (m_children.empty() || ChildrenChanged()) CollectChildren();
     UIPanel* panel = GetObject().GetComponentInParent<UIPanel>();
     if (!panel || m_children.empty() || m_itemSize <= 0) return;
     bool horizontal = Horizontal();

@@ -47,6 +47,7 @@ private:
     bool Horizontal() const;
     void UpdateItem(Object& row, int wrapIndex);
     void CollectChildren();
+    bool ChildrenChanged() const;
 
     float m_itemSize = 100.0f;
     int m_minIndex = 0;

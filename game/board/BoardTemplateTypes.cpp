@@ -1,5 +1,6 @@
 #include "game/board/BoardTemplateTypes.h"
 
+#include "game/board/Background.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -52,11 +53,12 @@
 #include "game/match/MatchManager.h"
 
 #include "engine/io/Template.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTypes.h"
 
 void RegisterBoardTemplateTypes()
 {
     using engine::Template;
+    Template::Register<Background>("Background");
     Template::Register<Board>("Board");
     Template::Register<Item>("Item");
     Template::Register<Panel>("Panel");
@@ -107,7 +109,7 @@ void RegisterBoardTemplateTypes()
     Template::Register<ConveyerBeltPanel>("ConveyerBeltPanel");
     Template::Register<WarpInPanel>("WarpInPanel");
     Template::Register<WarpOutPanel>("WarpOutPanel");
-    // Piece and panel sprites sit on a child of their own; the drawing side may register a richer one.
+    // Piece and panel templates draw through sprite renderers.
     if (!Template::IsRegistered("SpriteRenderer"))
-        Template::Register<engine::SpriteRenderer>("SpriteRenderer");
+        engine::RenderTypes::Register();
 }

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -9,12 +11,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
 constexpr float kInterfaceHeight = 1136.0f;
+
+void NoDisplay(const std::string& why)
+{
+    Log::EngineError("No display could be opened (" + why +
+                     "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+}
 
 } // namespace
 
@@ -42,9 +52,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
         return std::make_unique<SdlBackend>(nullptr, std::move(renderer));
     }
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::EngineError(std::string("No display could be opened (") + SDL_GetError() +
-                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+    int failed = 0;
+    {
+        QuietStderr quiet; // display probing prints its own noise
+        failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (failed != 0) {
+        NoDisplay(SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only take those when asked.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && !std::strcmp(asked, driver))) {
+        NoDisplay(std::string("only the '") + driver + "' video driver is available");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     int w = options.width, h = options.height;
@@ -57,8 +80,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Log::EngineError(std::string("No window could be opened (") + SDL_GetError() +
-                         "); on a machine without a screen run it as: xvfb-run -a ./build/threematch");
+        NoDisplay(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -103,6 +125,8 @@ void SdlBackend::SetPaused(bool paused, Input& input)
     if (paused == paused_)
         return;
     paused_ = paused;
+    // Like a phone app in the background, sound holds while the game is away.
+    AudioBackend::Current().SetPaused(paused);
     input.PushAppPause(paused);
 }
 
@@ -192,7 +216,7 @@ void SdlBackend::PumpEvents(Input& input)
 void SdlBackend::Draw()
 {
     Engine* engine = Engine::Current();
-    if (!engine)
+    if (!engine || skipDraw_)
         return;
     renderer_->RenderFrame(*engine);
     if (window_)
@@ -204,6 +228,8 @@ void SdlBackend::Run(Engine& engine, int frames)
     const double step = 1.0 / 60.0;
     double next = RealTime();
     for (int n = 0; frames <= 0 || n < frames; ++n) {
+        // Off screen nobody watches the frames in between: only the last one is drawn.
+        skipDraw_ = !window_ && frames > 0 && n + 1 < frames;
         engine.RunFrame();
         if (engine.QuitRequested())
             break;
@@ -223,6 +249,7 @@ void SdlBackend::Run(Engine& engine, int frames)
         else if (now - next > 0.25)
             next = now; // far behind (a stall): do not race to catch up
     }
+    skipDraw_ = false;
 }
 
 } // namespace engine

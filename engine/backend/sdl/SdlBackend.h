@@ -62,6 +62,7 @@ private:
     bool paused_ = false;
     bool pointerDown_ = false;
     bool sdlVideo_ = false;
+    bool skipDraw_ = false;
 };
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -160,6 +162,9 @@ TEST_F(SdlInput, EscapeIsTheBackKeyForOneFrame)
 
 TEST_F(SdlInput, FocusLossAndMinimisingPauseOnceAndComingBackResumes)
 {
+    auto recorder = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend* sound = recorder.get();
+    AudioBackend::Set(std::move(recorder));
     bool lastFocus = true;
     int focusChanges = 0;
     harness.Engine().GetInput().AppFocusChanged().Add([&](bool focused) {
@@ -179,6 +184,12 @@ TEST_F(SdlInput, FocusLossAndMinimisingPauseOnceAndComingBackResumes)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "front resume"), 1);
     EXPECT_TRUE(lastFocus);
     EXPECT_EQ(focusChanges, 2);
+
+    // Sound held while away and resumed on return.
+    ASSERT_EQ(sound->Calls().size(), 2u);
+    EXPECT_EQ(sound->Calls()[0].kind, RecordingAudioBackend::Kind::Pause);
+    EXPECT_EQ(sound->Calls()[1].kind, RecordingAudioBackend::Kind::Resume);
+    AudioBackend::Set(nullptr);
 }
 
 TEST_F(SdlInput, ClosingTheWindowQuits)

@@ -8,6 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FrameCapture.h"
+#include "tests/support/ScratchFolder.h"
+#include "engine/io/Resources.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -251,4 +255,36 @@ TEST_F(Animation, ClipPlayerPlaysOnceOrLoopsAndRunsWithTheFrames)
     EXPECT_NEAR(root->GetTransform().LocalEuler().z, 90.0f, 1e-3f);
     EXPECT_FALSE(player.Play("missing"));
     EXPECT_TRUE(player.IsPlaying("spin"));
+}
+
+TEST_F(Animation, ClipsAndControllersAreFoundByResourcePath)
+{
+    auto folder = testing_support::ScratchFolder();
+    std::filesystem::create_directories(folder / "animations" / "ui");
+    std::ofstream(folder / "animations" / "ui" / "pop.json") << kPop;
+    std::ofstream(folder / "animations" / "ui" / "window.json")
+        << R"({"parameters": {"isOpen": false}, "states": [{"name": "Idle", "clip": "ui/pop"}]})";
+    std::ofstream(folder / "animations" / "ui" / "broken.json") << "{ not json";
+    Resources::SetRoot(folder);
+    AnimationClip::ClearCache();
+    AnimatorController::ClearCache();
+
+    const AnimationClip* pop = AnimationClip::Find("ui/pop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(AnimationClip::Find("ui/pop"), pop);
+    EXPECT_FLOAT_EQ(pop->Length(), 1.0f);
+
+    Animator& animator = root->AddComponent<Animator>();
+    ASSERT_TRUE(animator.SetController("ui/window"));
+    EXPECT_FLOAT_EQ(animator.CurrentStateLength(), 1.0f);
+
+    int lines = 0;
+    Log::SetSink([&](Log::Level, const std::string&) { ++lines; });
+    EXPECT_EQ(AnimationClip::Find("ui/broken"), nullptr);
+    EXPECT_EQ(AnimationClip::Find("ui/broken"), nullptr); // remembered, not read and logged again
+    EXPECT_FALSE(animator.SetController("ui/missing"));
+    Log::SetSink({});
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(animator.Controller(), nullptr);
+    animator.Advance(0.5f); // no controller: nothing happens
 }

@@ -1,3 +1,5 @@
+#include "engine/input/BoxCollider.h"
+#include "engine/input/PointerHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -170,4 +172,49 @@ TEST_F(MeshDrawing, PlainMeshUsesItsColourAndVertexTints)
     plain.SetColor({0, 0, 0, 0});
     harness.Step();
     EXPECT_EQ(capture.Pixel(camera->WorldToScreen({0, 0, 0})), kBlack);
+}
+
+TEST_F(MeshDrawing, BadTrianglesAreDroppedAndTheRestIsDrawn)
+{
+    Mesh m = Quad(-1, -1, 1, 1);
+    m.triangles = {0, 3, 1, 2, 3, 99, 2, 3}; // one good triangle, one with a bad corner, a stray pair
+    MeshRenderer& broken = AddMesh("broken", std::move(m));
+    broken.SetColor({1, 0, 0, 1});
+    harness.Step();
+    // The good triangle covers the lower right half of the quad.
+    EXPECT_EQ(capture.Pixel(camera->WorldToScreen({0.5f, -0.5f, 0})), kRed);
+    EXPECT_EQ(capture.Pixel(camera->WorldToScreen({-0.5f, 0.5f, 0})), kBlack);
+}
+
+namespace {
+
+class Taps : public Component, public PointerHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST_F(MeshDrawing, ColliderFittedToAMeshTakesTapsInDrawOrder)
+{
+    // Two overlapping mesh quads; the one drawn in front (higher sorting order) takes the tap.
+    auto fit = [&](MeshRenderer& mr) {
+        const Mesh& mesh = *mr.GetMesh();
+        auto& box = mr.GetObject().AddComponent<BoxCollider>();
+        box.SetCenter(mesh.BoundsCenter());
+        box.SetSize(mesh.BoundsExtents() * 2.0f);
+        return &mr.GetObject().AddComponent<Taps>();
+    };
+    MeshRenderer& low = AddMesh("low", Quad(0, 0, 2, 2), {-1, -1, 0});
+    MeshRenderer& high = AddMesh("high", Quad(0, 0, 1, 1), {0, 0, 0});
+    high.SetSortingOrder(1);
+    Taps* lowTaps = fit(low);
+    Taps* highTaps = fit(high);
+
+    harness.Tap({0.5f, 0.5f, 0});
+    harness.Tap({-0.5f, -0.5f, 0});
+    harness.Tap({3, 3, 0});
+    EXPECT_EQ(highTaps->clicks, 1);
+    EXPECT_EQ(lowTaps->clicks, 1);
 }

@@ -163,6 +163,20 @@ TEST_F(SpriteDrawing, LaterCameraDrawsOverEarlierAndMasksPickLayers)
     EXPECT_EQ(capture.Pixel(camera->WorldToScreen({0, 0, 0})), kBlack);
 }
 
+TEST_F(SpriteDrawing, CameraViewportBoundsWhatItDraws)
+{
+    // The camera shows only the left half of the screen; a wide sprite stops at its edge.
+    camera->SetViewport({0, 0, 100, 400});
+    SpriteRenderer& red = AddSprite("red", {});
+    red.GetTransform().SetLocalScale({10, 1, 1});
+    harness.Step();
+    Vec2 centre = camera->WorldToScreen({0, 0, 0});
+    EXPECT_EQ(capture.Pixel(int(centre.x), int(centre.y)), kRed);
+    EXPECT_EQ(capture.Pixel(98, int(centre.y)), kRed);
+    EXPECT_EQ(capture.Pixel(102, int(centre.y)), kBlack);
+    EXPECT_EQ(capture.Pixel(150, int(centre.y)), kBlack);
+}
+
 TEST_F(SpriteDrawing, ColourTintsAndAlphaBlends)
 {
     SpriteRenderer& white = AddSprite("white", {});

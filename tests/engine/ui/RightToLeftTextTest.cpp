@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"keepsBreaks", "ab\ncd ef gh", 60, "ab\ncd ef\ngh"},
                     WrapCase{"marksDoNotCount", "\u0628\u064E\u0628\u064E\u0628\u064E \u0628\u064E", 60,
                              "\u0628\u064E\u0628\u064E\u0628\u064E \u0628\u064E"},
+                    WrapCase{"markupTakesNoRoom", "[FFFF00]ab[-] [s]cd[/s] ef", 60, "[FFFF00]ab[-] [s]cd[/s]\nef"},
                     WrapCase{"noWidthNoChange", "ab cd ef", 0, "ab cd ef"}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 

@@ -271,3 +271,41 @@ TEST(FontLibrary, LoadsFontsByResourcePath)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayout, SizesAlternatingOnOneFaceStayTrue)
+{
+    // One face instance serves every size; each layout must still see its own size.
+    const char* text = "Stage \uC2A4\uD14C\uC774\uC9C0";
+    TextLayout small = TextLayout::Build(text, Settings(20));
+    TextLayout large = TextLayout::Build(text, Settings(40));
+    TextLayout again = TextLayout::Build(text, Settings(20));
+    EXPECT_NEAR(large.Width(), 2 * small.Width(), 4);
+    EXPECT_NEAR(large.Height(), 2 * small.Height(), 3);
+    EXPECT_EQ(again.Width(), small.Width());
+    EXPECT_EQ(again.Height(), small.Height());
+    SurfacePtr image = large.Render();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->h, large.Height());
+}
+
+}  // namespace
+
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+TEST(FontLibrary, GameLabelFontsShipAsResources)
+{
+    EngineHarness h;  // reads resources from the build's resource folder
+    Font* korean = FontLibrary::Instance().Resource("New_Font/ONE Mobile POP");
+    Font* latin = FontLibrary::Instance().Resource("New_Font/FredokaOne-Regular");
+    ASSERT_NE(korean, nullptr);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_TRUE(korean->HasGlyph(U'\uAC8C'));
+    EXPECT_TRUE(latin->HasGlyph('A'));
+    EXPECT_TRUE(latin->IsBold());
+}
+
+}  // namespace

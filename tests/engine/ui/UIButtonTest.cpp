@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,15 @@ TEST(UIButton, DisabledButtonBlocksButDoesNotClick)
     cover.SetEnabledButton(true);
     ui.Tap({0, 0});
     EXPECT_EQ(ui.clicks, (std::vector<std::string>{"cover"}));
+
+    // The disabled look tints the button's sprite and gives its own colour back afterwards.
+    UISprite& face = cover.GetObject().AddComponent<UISprite>();
+    face.SetColor({1, 0.8f, 0.2f, 0.7f});
+    cover.SetTintTarget(&face);
+    cover.SetEnabledButton(false);
+    EXPECT_EQ(face.GetColor(), (Color{0.5f, 0.5f, 0.5f, 0.7f}));
+    cover.SetEnabledButton(true);
+    EXPECT_EQ(face.GetColor(), (Color{1, 0.8f, 0.2f, 0.7f}));
 }
 
 TEST(UIButton, PressScalesAndReleaseRestores)
@@ -137,6 +147,27 @@ TEST(UIButton, ButtonWithoutItsOwnWidgetSortsByTheWidgetsBelowIt)
     picture.GetComponent<UIWidget>()->SetDepth(2);
     ui.Tap({20, 0});
     EXPECT_EQ(ui.clicks, (std::vector<std::string>{"group", "plain"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIButton, PartClippedAwayByItsPanelTakesNoClick)
+{
+    Interface ui;
+    UIPanel& list = ui.Panel("list", 1);
+    list.SetClipping(true);
+    list.SetClipRegion({0, 0, 400, 200});  // y -100..100
+    ui.Button("shown", list, 0, {0, 0}, {200, 80});
+    ui.Button("scrolled away", list, 0, {0, 160}, {200, 80});  // y 120..200, above the window
+    ui.Button("half", list, 0, {-100, 100}, {100, 80});        // y 60..140, cut at 100
+    ui.h.Step();
+    ui.Tap({0, 0});
+    ui.Tap({0, 160});
+    ui.Tap({-100, 80});
+    ui.Tap({-100, 120});
+    EXPECT_EQ(ui.clicks, (std::vector<std::string>{"shown", "half"}));
 }
 
 }  // namespace

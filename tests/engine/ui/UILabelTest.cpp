@@ -141,3 +141,22 @@ TEST_F(LabelFixture, RendersAgainOnlyWhenTheTextOrItsLookChanges)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelFixture, TextureOfARendererThatIsGoneIsNotUsed)
+{
+    {
+        auto renderer = Renderer::CreateOffscreen(32, 32);
+        label->SetText("Gone");
+        h.Step();
+        ASSERT_NE(label->MainTexture(), nullptr);
+    }
+    // The renderer freed the texture with itself: the label must neither draw nor free it.
+    EXPECT_EQ(label->MainTexture(), nullptr);
+    label->SetText("Again");
+    h.Step();
+    EXPECT_EQ(label->MainTexture(), nullptr);
+}
+
+}  // namespace

@@ -118,6 +118,10 @@ TEST_F(ScrollFixture, SpringReachesItsTargetOnce)
     EXPECT_NEAR(WindowY(), 0, 1e-3f);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(spring.IsMoving());
+    // Without any pull the spring would never arrive; it jumps instead.
+    UISpringPanel::Begin(*list, {0, 100, 0}, 0);
+    EXPECT_EQ(list->GetTransform().LocalPosition(), (Vec3{0, 100, 0}));
+    EXPECT_EQ(finished, 2);
 }
 
 // Five recycled rows showing a list of 75 (indices 0 down to -74).
@@ -192,6 +196,29 @@ TEST_F(WrapFixture, RowsStayWithinTheIndexRange)
     h.Step();
     EXPECT_EQ(fills, 5);
     EXPECT_EQ(Indices(), (std::vector<int>{-52, -51, -50, -49, -48}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WrapFixture, CullingHidesRowsOutsideTheWindowOnly)
+{
+    wrap->SetCullContent(true);
+    scroll->MoveRelative({0, 130});  // window now spans y -280..20 in the list
+    h.Step();
+    for (Object* r : rows) {
+        float y = r->GetTransform().LocalPosition().y;
+        bool overlaps = y + 50 >= -280 && y - 50 <= 20;
+        EXPECT_EQ(r->ActiveSelf(), overlaps) << r->Name() << " at " << y;
+    }
+    // Hidden rows still wrap and come back when scrolled into view.
+    scroll->MoveRelative({0, -125});  // window spans y -155..145
+    h.Step();
+    for (Object* r : rows) {
+        float y = r->GetTransform().LocalPosition().y;
+        EXPECT_EQ(r->ActiveSelf(), y + 50 >= -155 && y - 50 <= 145) << r->Name();
+    }
 }
 
 }  // namespace
