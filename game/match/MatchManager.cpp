@@ -6,7 +6,17 @@
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
 #include "game/board/Panel.h"
+#include "game/board/items/ChameleonItem.h"
+#include "game/board/items/DonutItem.h"
+#include "game/board/items/FoodItem.h"
+#include "game/board/items/JellyBearItem.h"
+#include "game/board/items/KeyItem.h"
+#include "game/board/items/MysteryItem.h"
+#include "game/board/items/SpiralItem.h"
+#include "game/board/items/TimeBombItem.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
+#include "game/board/panels/IceCreamCreatorPanel.h"
+#include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/Debug.h"
 #include "game/core/GameManager.h"
@@ -108,14 +118,16 @@ struct SwapMotion {
     }
 };
 
-// Every component of the object tree.
-template <class Fn>
-void ForEachComponent(engine::Object& object, Fn&& fn)
+// Ends the tweens, tasks and delayed calls of an object tree.
+void EndMotion(engine::Object& object)
 {
-    for (const auto& component : object.Components())
-        fn(*component);
+    engine::Tweens::Kill(object);
+    for (const auto& component : object.Components()) {
+        component->StopAllTasks();
+        component->CancelAllInvokes();
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        ForEachComponent(*object.Child(i), fn);
+        EndMotion(*object.Child(i));
 }
 
 } // namespace
@@ -237,6 +249,10 @@ void MatchManager::StartGame(const Stage& stage)
 
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
+    // Every counted piece and panel is back in the pool now, whatever the counts drifted to.
+    ChameleonItem::m_Count = DonutItem::m_Count = FoodItem::m_Count = JellyBearItem::m_Count = 0;
+    KeyItem::m_Count = MysteryItem::m_Count = SpiralItem::m_Count = TimeBombItem::m_Count = 0;
+    IceCreamPanel::m_Count = IceCreamCreatorPanel::m_Count = 0;
     SoundManager::Instance().PlayBGM(engine::Random::Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, true);
     m_CSD = stage;
     if (!m_CSD->isUseGravity)
@@ -286,26 +302,10 @@ void MatchManager::EndAttempt()
 {
     StopAllTasks();
     CancelAllInvokes();
-    if (m_gameField) {
-        ForEachComponent(*m_gameField, [](engine::Component& component) {
-            component.StopAllTasks();
-            component.CancelAllInvokes();
-        });
-        std::vector<engine::Object*> objects;
-        ForEachComponent(*m_gameField, [&objects](engine::Component& component) {
-            if (objects.empty() || objects.back() != &component.GetObject())
-                objects.push_back(&component.GetObject());
-        });
-        for (engine::Object* object : objects)
-            engine::Tweens::Kill(*object);
-    }
-    for (Item* item : List_HintItem)
-        if (item)
-            item->GetTransform().SetLocalScale({1, 1, 1});
-    List_HintItem.clear();
-    List_FocusItem.clear();
-    m_HintOffer = false;
-    m_IsFocus = false;
+    if (m_gameField)
+        EndMotion(*m_gameField);
+    HintInit();
+    FocusInit();
 
     isSwitching = false;
     SpecialEffect = 0;
