@@ -1,6 +1,7 @@
 #include "game/match/MatchManager.h"
 
 #include "game/board/Board.h"
+#include "game/board/Border.h"
 #include "game/board/GravityDisplayer.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -274,6 +275,11 @@ void MatchManager::EndGame()
         m_gameField->SetActive(false);
     if (GameManager* game = GameManager::Instance())
         game->SetGameState(GAMESTATE::WorldMap);
+}
+
+void MatchManager::GoToEditor()
+{
+    engine::Engine::Get().LoadScene("EditorMode");
 }
 
 void MatchManager::EndAttempt()
@@ -719,6 +725,7 @@ void MatchManager::BoardSetting(const Stage& stage)
 void MatchManager::PanelSetting(const Stage& stage)
 {
     constexpr float pitch = MatchDefine::BoardWidth;
+    std::vector<Point> outline;
     for (int y = 0; y < MatchDefine::MaxY; ++y) {
         for (int x = 0; x < MatchDefine::MaxX; ++x) {
             const std::size_t index = static_cast<std::size_t>(x + MatchDefine::MaxX * y);
@@ -739,6 +746,7 @@ void MatchManager::PanelSetting(const Stage& stage)
                         board->MaskPanelY(-pitch);
                     if (x == MatchDefine::MaxX - 1)
                         board->MaskPanelY(pitch);
+                    outline.push_back({x, y});
                 } else {
                     board->GenPanel(type, panel.defence, panel.value, addInfo);
                 }
@@ -746,6 +754,8 @@ void MatchManager::PanelSetting(const Stage& stage)
         }
     }
     ConveyerBeltAddSetting();
+    if (m_border)
+        m_border->SetBorderMesh(outline);
 
     m_ListDropStart.clear();
     for (Board* board : m_ListBoard)
@@ -768,6 +778,25 @@ void MatchManager::ConveyerBeltAddSetting()
                 && end->m_ConveyerBeltInfo.WaropIndex == start->m_ConveyerBeltInfo.WaropIndex)
                 start->m_EndBoard = end->m_Board;
     }
+}
+
+ConveyerBeltPanel* MatchManager::GetNextCoveyerBelt(ConveyerBeltPanel* panel)
+{
+    if (!panel || !panel->m_Board || panel->m_ConveyerBeltInfo.Type == ConveyerBeltType::End)
+        return nullptr;
+    Board* board = panel->m_Board;
+    Board* next = nullptr;
+    switch (panel->m_ConveyerBeltInfo.Dir_Out) {
+    case ConveyerBeltDir::Left: next = board->Left(); break;
+    case ConveyerBeltDir::Top: next = board->Top(); break;
+    case ConveyerBeltDir::Right: next = board->Right(); break;
+    case ConveyerBeltDir::Bottom: next = board->Bottom(); break;
+    }
+    if (!next) {
+        Util::Debug::LogError("if(NextBoard == null)");
+        return nullptr;
+    }
+    return next->GetConveyerBeltPanel();
 }
 
 void MatchManager::GetBoardDropStartSetting()
