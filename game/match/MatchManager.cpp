@@ -6,7 +6,17 @@
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
 #include "game/board/Panel.h"
+#include "game/board/items/ChameleonItem.h"
+#include "game/board/items/DonutItem.h"
+#include "game/board/items/FoodItem.h"
+#include "game/board/items/JellyBearItem.h"
+#include "game/board/items/KeyItem.h"
+#include "game/board/items/MysteryItem.h"
+#include "game/board/items/SpiralItem.h"
+#include "game/board/items/TimeBombItem.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
+#include "game/board/panels/IceCreamCreatorPanel.h"
+#include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/Debug.h"
 #include "game/core/GameManager.h"
@@ -237,6 +247,10 @@ void MatchManager::StartGame(const Stage& stage)
 
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
+    // Every counted piece and panel is back in the pool now, whatever the counts drifted to.
+    ChameleonItem::m_Count = DonutItem::m_Count = FoodItem::m_Count = JellyBearItem::m_Count = 0;
+    KeyItem::m_Count = MysteryItem::m_Count = SpiralItem::m_Count = TimeBombItem::m_Count = 0;
+    IceCreamPanel::m_Count = IceCreamCreatorPanel::m_Count = 0;
     SoundManager::Instance().PlayBGM(engine::Random::Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, true);
     m_CSD = stage;
     if (!m_CSD->isUseGravity)
