@@ -118,14 +118,16 @@ struct SwapMotion {
     }
 };
 
-// Every component of the object tree.
-template <class Fn>
-void ForEachComponent(engine::Object& object, Fn&& fn)
+// Ends the tweens, tasks and delayed calls of an object tree.
+void EndMotion(engine::Object& object)
 {
-    for (const auto& component : object.Components())
-        fn(*component);
+    engine::Tweens::Kill(object);
+    for (const auto& component : object.Components()) {
+        component->StopAllTasks();
+        component->CancelAllInvokes();
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        ForEachComponent(*object.Child(i), fn);
+        EndMotion(*object.Child(i));
 }
 
 } // namespace
@@ -300,26 +302,10 @@ void MatchManager::EndAttempt()
 {
     StopAllTasks();
     CancelAllInvokes();
-    if (m_gameField) {
-        ForEachComponent(*m_gameField, [](engine::Component& component) {
-            component.StopAllTasks();
-            component.CancelAllInvokes();
-        });
-        std::vector<engine::Object*> objects;
-        ForEachComponent(*m_gameField, [&objects](engine::Component& component) {
-            if (objects.empty() || objects.back() != &component.GetObject())
-                objects.push_back(&component.GetObject());
-        });
-        for (engine::Object* object : objects)
-            engine::Tweens::Kill(*object);
-    }
-    for (Item* item : List_HintItem)
-        if (item)
-            item->GetTransform().SetLocalScale({1, 1, 1});
-    List_HintItem.clear();
-    List_FocusItem.clear();
-    m_HintOffer = false;
-    m_IsFocus = false;
+    if (m_gameField)
+        EndMotion(*m_gameField);
+    HintInit();
+    FocusInit();
 
     isSwitching = false;
     SpecialEffect = 0;

@@ -47,7 +47,8 @@ public:
     ::RewardBox* RewardBox = nullptr;
     engine::SpriteRenderer* m_Background = nullptr;
     // Background sprites (atlas, name), one per group of ten stages.
-    std::vector<std::pair<std::string, std::string>> m_backSprite;
+    std::vector<std::pair<std::string, std::string>> m_backSprite{
+        {"background", "bg_01"}, {"background", "bg_02"}, {"background", "bg_03"}, {"background", "bg_04"}};
     engine::ParticleSystem* m_BackgroundParticle = nullptr;
 
     // The 81 cells, index x + 9 * y.

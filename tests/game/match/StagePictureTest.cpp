@@ -8,6 +8,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,33 @@ TEST(StagePicture, TheUsedCellsSitInTheMiddleOfTheScreen)
             / 2;
         EXPECT_NEAR((s.top + s.bottom) / 2.0f, middle, 8);
     }
+}
+
+TEST(StagePicture, BackgroundFollowsTheGroupOfTenAndFillsTheBoardCamera)
+{
+    MatchHarness h;
+    FrameCapture capture{h.engine};
+    const fs::path art = (kBoardArt / ".." / "background").lexically_normal();
+    engine::Atlas::Register(engine::Atlas::LoadFolder(capture.Renderer().Handle(), "background", art.string(), 0.25f));
+    engine::Object& back = h.engine.Create("Background");
+    h.match->m_Background = &back.AddComponent<engine::SpriteRenderer>();
+
+    struct Case {
+        int stage;
+        const char* sprite;
+    };
+    for (Case c : {Case{1, "bg_01"}, Case{10, "bg_01"}, Case{11, "bg_02"}, Case{40, "bg_04"}, Case{45, "bg_01"}}) {
+        SCOPED_TRACE(c.stage);
+        h.log.Clear();
+        h.match->SetBackground(c.stage);
+        ASSERT_NE(h.match->m_Background->GetSprite(), nullptr);
+        EXPECT_EQ(h.match->m_Background->GetSprite(), engine::Atlas::FindSprite("background", c.sprite));
+        EXPECT_EQ(h.log.entries, std::vector<std::string>{"display:SetBackground " + std::to_string(c.stage)});
+    }
+    // Drawn at the board camera's full height and the screen's width.
+    const engine::Vec2 size = h.match->m_Background->GetSprite()->WorldSize();
+    const engine::Vec3 scale = back.GetTransform().LocalScale();
+    EXPECT_NEAR(size.y * scale.y, 2 * 5.9f, 1e-3f);
+    EXPECT_NEAR(size.x * scale.x, 2 * 5.9f / 1136 * 640, 1e-3f);
+    engine::Atlas::Unregister("background");
 }
