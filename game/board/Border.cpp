@@ -171,8 +171,8 @@ int Border::ConnectedComponentLabeling(ListMeshInfo& data, bool dir8)
             table[n].insert(found.begin(), found.end());
     }
 
-    // Equivalences are merged until nothing changes: a single sweep can leave a chain
-    // of links unresolved, and one region would then be traced as two.
+    // Equivalences are merged until nothing changes, so no chain of links is left half
+    // resolved and no region is traced as two.
     for (bool changed = true; changed;) {
         changed = false;
         for (auto& [k, list] : table) {

@@ -1141,6 +1141,13 @@ void MatchManager::HintInit()
     m_HintTime = 0;
 }
 
+void MatchManager::ShowGravity()
+{
+    for (Board* head : m_ListDropHead)
+        if (head && head->GetObject().ActiveInHierarchy() && head->m_GravityDisplayer)
+            head->m_GravityDisplayer->Play();
+}
+
 bool MatchManager::FocusContainsItem(const Item* item) const
 {
     return item && std::find(List_FocusItem.begin(), List_FocusItem.end(), item) != List_FocusItem.end();

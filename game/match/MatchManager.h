@@ -192,6 +192,8 @@ public:
     void HintTimeInit() { m_HintTime = 0; }
     // Ends a hint.
     void HintInit();
+    // Plays the arrow of every active drop head.
+    void ShowGravity();
     // Ends the focus pulse.
     void FocusInit();
     // True when the piece is one of the pulsing focus pieces.
