@@ -112,8 +112,10 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave)
         CashItemCover[i] = Prefs::GetBool(StoreKeys::ItemCovers + std::to_string(i), true);
 
     if (isGoogleSave) {
+        // A counter past the last stage would mean millions of record reads for digits no stage has.
+        const int last = std::min(CurrentStage, LastStage);
         BestStartData.clear();
-        for (int stage = 1; stage <= CurrentStage; ++stage)
+        for (int stage = 1; stage <= last; ++stage)
             BestStartData += std::to_string(std::clamp(SSD_GetData(stage).BestStartCnt, 0, 3));
     } else {
         BestStartData = Prefs::GetString(StoreKeys::BestStartData, "");
