@@ -1303,3 +1303,27 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color)
         ui->ScoreText(Score, board->GetBoardPos(), color);
     ui->ScoreUpdate(GameScore);
 }
+
+void MatchManager::ComboText()
+{
+    IsShowComboText = false;
+    if (m_MatchState == MatchState::Playing && ComboCnt > 3) {
+        if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance())
+            ui->ComboText(ComboCnt);
+        IsShowComboText = true;
+    }
+    ComboCnt = 1;
+}
+
+void MatchManager::MatchBrust(std::vector<Board*>& boards)
+{
+    for (Board* cell : boards) {
+        if (!cell->IsMatchBrust)
+            continue;
+        cell->IsMatchBrust = false;
+        ItemType kind = cell->m_item ? cell->m_item->m_ItemType : ItemType::None;
+        // Line pieces go a moment later, so the match shows before their shot.
+        bool line = kind == ItemType::Line_X || kind == ItemType::Line_Y || kind == ItemType::Line_C;
+        cell->Brust(false, line ? 0.1f : 0.0f, false, true);
+    }
+}

@@ -120,6 +120,7 @@ public:
     void SetMatchState(MatchState state);
     void SetTouchState(TouchState state) { m_TouchState = state; }
 
+
     // The cell of column x and row y, or none off the field.
     Board* GetBoard(int x, int y) const;
     // One of the stage's colours, leaving the eased colour out by m_CrazyColorProb.
@@ -217,6 +218,11 @@ public:
     void ComboPlus(bool sound);
     // Adds to the stage score and shows a caption at the cell when one is given.
     void ScoreTextShow(int Score, Board* board, ColorType color);
+    // At rest: the combo caption for a long chain, and the counter back to 1.
+    void ComboText();
+
+    // Starts the bursts of every cell marked by match detection.
+    void MatchBrust(std::vector<Board*>& boards);
 
 protected:
     void OnCreate() override;
