@@ -495,8 +495,8 @@ engine::Task AbilityManager::Co_Ability_LineLine(Pair pair, Action complete)
     bool aIsRow = pair.typeA == ItemType::Line_X;
     ColorType row = aIsRow ? pair.colorA : pair.colorB;
     ColorType column = aIsRow ? pair.colorB : pair.colorA;
-    StartTask(Co_Ability_LineX(pair.cellB, row));
-    StartTask(Co_Ability_LineY(pair.cellB, column));
+    Ability_LineX(pair.cellB, row);
+    Ability_LineY(pair.cellB, column);
     co_await engine::WaitFrame{};
 }
 
@@ -516,9 +516,9 @@ engine::Task AbilityManager::Co_Ability_CrossLine(Pair pair, ColorType color, Ac
     ConsumeCell(pair.cellB);
     Call(complete);
     ColorType line = pair.typeB == ItemType::Line_C ? pair.colorA : pair.colorB;
-    StartTask(Co_Ability_LineX(pair.cellB, line));
-    StartTask(Co_Ability_LineY(pair.cellB, line));
-    StartTask(Co_Ability_Cross(pair.cellB, color));
+    Ability_LineX(pair.cellB, line);
+    Ability_LineY(pair.cellB, line);
+    Ability_Cross(pair.cellB, color);
     co_await engine::WaitFrame{};
 }
 
@@ -730,11 +730,11 @@ engine::Task AbilityManager::Co_Ability_Butterfly(Board* cell, ColorType color, 
     }
     BrustCell(target, false, 0, true, true);
     if (carried == ItemType::Line_X)
-        StartTask(Co_Ability_LineX(target, color));
+        Ability_LineX(target, color);
     else if (carried == ItemType::Line_Y)
-        StartTask(Co_Ability_LineY(target, color));
+        Ability_LineY(target, color);
     else if (carried == ItemType::Line_C)
-        StartTask(Co_Ability_Cross(target, color));
+        Ability_Cross(target, color);
     ReturnPiece(fly);
 }
 
@@ -977,8 +977,8 @@ engine::Task AbilityManager::Co_Ability_RainbowRainbow(Board* cell, Pair pair, A
 
 void AbilityManager::Ability_Ghost(Board* cell, Action complete, bool isCombination)
 {
-    OnAbilityStarted("Ability_Ghost", cell);
     Pair pair = isCombination ? TakePair() : Pair{};
+    OnAbilityStarted("Ability_Ghost", isCombination ? pair.cellB : cell);
     if (!cell || (isCombination && !NeedPair(pair, "Ability_Ghost", complete))) {
         if (!cell)
             Call(complete);
