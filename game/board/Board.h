@@ -102,7 +102,9 @@ public:
 
     // Prepares the cell for a stage.
     void Init(int x, int y, const Stage& stage);
+    // Same column and row.
     bool Equals(const Board* bd) const { return bd && bd->X == X && bd->Y == Y; }
+    // X + 9 * Y.
     int Index() const { return X + 9 * Y; }
     // The cell's world position.
     engine::Vec3 GetBoardPos() const;
@@ -117,6 +119,7 @@ public:
     // Depth of a panel of that kind relative to its cell; larger is farther.
     static float GetPanelDepth(PanelType type);
 
+    // The neighbour on that side, or none off the field.
     Board* Top() const;
     Board* Bottom() const;
     Board* Left() const;
@@ -131,6 +134,7 @@ public:
     // 0 top, 1 bottom, 2 right, 3 left.
     Board* operator[](int side) const;
 
+    // The current direction pieces fall in from.
     DROP_DIR DropDir() const;
     // Makes dir current when the cell has it; otherwise nothing changes.
     void SetDropDir(DROP_DIR dir);
@@ -163,6 +167,7 @@ public:
     // Turns a marker about the depth axis by the current direction.
     void SetDropRotation(engine::Transform& trans) const;
 
+    // The piece: it exists and has that flag.
     bool IsItemExist() const;
     bool IsItemMatch() const;
     bool IsItemSwitch() const;
@@ -170,6 +175,7 @@ public:
     bool IsItemBrust() const;
     bool IsItemArountBrust() const;
     bool IsItemHaveNextItem() const;
+    // Every panel of the stack allows it (true for an empty stack).
     bool IsPanelItemExist() const;
     bool IsPanelItemDrop() const;
     bool IsPanelItemMatch() const;
@@ -177,22 +183,36 @@ public:
     bool IsPanelItemBrust() const;
     bool IsPanelBrust() const;
     bool IsPanelDestory() const;
+    // Some panel has the flag (false for an empty stack).
     bool IsPanelArountBrust() const;
     bool IsPanelTogetherMission() const;
+    // Some panel holds a piece that cannot fall.
     bool IsPanelCage() const;
+    // Some panel is a solid block: no piece, never destroyed.
     bool IsPanelFixed() const;
+    // Some panel never counts for missions and never goes.
     bool IsPanelNeverMission() const;
+    // The top panel can be hit and destroyed.
     bool IsPanelBrustDestroy() const;
+    // The top panel can be hit.
     bool IsNowPanelBrust() const;
+    // The cell can receive a piece now.
     bool IsNowItemEmpty() const;
+    // The piece and the stack allow it now.
     bool IsNowItemMatch() const;
     bool IsNowItemSwitch() const;
     bool IsNowMatchSwitch() const;
+    // The piece can burst now: allowed and no burst running.
     bool IsNowItemBrust() const;
+    // The top panel can go with no hit running.
     bool IsNowPanelBrustDestroy() const;
+    // Something in the cell can burst now.
     bool IsNowBoardBrust() const;
+    // The piece may leave the cell now.
     bool IsNowItemDrop() const;
+    // The cell takes part in falling.
     bool IsCondItemDrop() const;
+    // The cell holds a hole panel.
     bool IsEmptyPanel() const;
 
     // Puts the floor panel in place (kept outside the stack).
@@ -203,6 +223,7 @@ public:
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
     // The lowest panel of that kind in the stack, or none.
     Panel* GetPanel(PanelType type) const;
+    // The lowest panel of class T, or none.
     template <class T>
     T* GetPanel() const
     {
@@ -215,6 +236,7 @@ public:
     void PanelDestroy();
     // The lowest panel of that kind back and out of the stack.
     void PanelDestroy(PanelType type);
+    // That panel back and out of the stack.
     void PanelDestroy(Panel* panel);
     // Edge masks of a border floor cell.
     void MaskPanelX(float y);

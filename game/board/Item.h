@@ -86,6 +86,7 @@ public:
     virtual void SetSprite(int index);
     // Sprite child back to scale 1 and no rotation.
     virtual void ResetSprite();
+    // Sets the colour and shows its look (None keeps the look).
     virtual void SetColor(ColorType color);
     // Release of a press that began on this piece.
     virtual void OnTouchUp();
@@ -94,11 +95,14 @@ public:
     void SetVisible(bool visible);
     // Burst delay and whether the burst plays its score, sound and effect.
     void SetDestroyTime(float DestoryTime, bool bBust);
+    // Takes a stage colour; another than the current one.
     void SetColorRandom();
     void SetColorRandomOther();
     // A stage colour other than the current one; the current one when the stage has no other.
     ColorType GetRandomOtherColor();
+    // One of the stage's colours.
     ColorType GetRandomColor();
+    // Whether the next burst plays its sound.
     void SetBrustSound(bool snd);
     // Press on this piece.
     void OnTouchDown();

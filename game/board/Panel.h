@@ -66,6 +66,7 @@ public:
 
     // Shows or hides the sprite child; the panel itself stays active.
     void SetVisible(bool visible);
+    // Jitters the sprite for five frames.
     void Shake(float power);
     // Jitters the sprite for count frames, then puts it back.
     engine::Task Co_Shake(float power, int count);

@@ -8,6 +8,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include "game/board/Board.h"
+#include "game/board/Border.h"
 #include "game/board/BoardTemplateTypes.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -87,6 +88,9 @@ MatchHarness::MatchHarness(std::uint32_t seed)
 
     matchCamera = &engine.AddCamera("MatchCamera", 0, 5.9f);
     uiCamera = &engine.AddCamera("UICamera", 1, 1.0f);
+    // The board draws on layer 0 and the interface on its own layer, as in the game.
+    matchCamera->SetCullingMask(1u << 0);
+    uiCamera->SetCullingMask(1u << 5);
     game = &engine.Create("GameManager").AddComponent<GameManager>();
     game->m_matchCamera = matchCamera;
     game->m_uICamera = uiCamera;
@@ -117,6 +121,8 @@ MatchHarness::MatchHarness(std::uint32_t seed)
     match = &engine.Create("MatchManager").AddComponent<MatchManager>();
     match->m_gameField = field;
     match->RewardBox = rewardBox;
+    border = &engine.Create("Border").AddComponent<Border>();
+    match->m_border = border;
     engine.Step();
 }
 

@@ -6,6 +6,8 @@
 #include "game/board/Board.h"
 #include "game/board/GravityDisplayer.h"
 #include "game/board/Item.h"
+#include "game/board/items/DonutItem.h"
+#include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -426,8 +428,12 @@ TEST(MatchStart, RestartCancelsWhatThePreviousAttemptStarted)
     MatchingStep::MatchBrust = true;
     Board::ListSeed = {ColorType::RED};
     Board::IsTutorialSeed = true;
+    DonutItem::m_Count = 3;
+    IceCreamPanel::m_Count = 2;
 
     h.StartStage(MatchHarness::PlainStage(4, 30));
+    EXPECT_EQ(DonutItem::m_Count, 0);
+    EXPECT_EQ(IceCreamPanel::m_Count, 0);
     EXPECT_FALSE(h.match->isSwitching);
     EXPECT_EQ(h.match->SpecialEffect, 0);
     EXPECT_FALSE(BaseStep::isItemStep);
