@@ -194,6 +194,7 @@ struct EasingCase {
     // A colour the stage protects (a colour mission or a ring); 0 for none.
     int orderColour;
     int ringColour;
+    int crackerColour;
     std::vector<int> expectedColours;
     int expectedProb;
 };
@@ -212,6 +213,8 @@ TEST_P(ColourEasing, AfterRepeatedFailures)
     }
     if (c.ringColour)
         stage.panels[40].listinfo.push_back({PanelType::Ring, c.ringColour, 0, std::nullopt});
+    if (c.crackerColour)
+        stage.panels[41].listinfo.push_back({PanelType::Cracker, c.crackerColour, 0, std::nullopt});
     h.StartStage(stage, 5);
 
     std::vector<int> colours;
@@ -223,13 +226,14 @@ TEST_P(ColourEasing, AfterRepeatedFailures)
 
 INSTANTIATE_TEST_SUITE_P(Table, ColourEasing,
     testing::Values(
-        EasingCase{"ThreeFailuresChangeNothing", 3, 6, 0, 0, {1, 2, 3, 4, 5, 6}, 0},
-        EasingCase{"FourFailuresEaseTheHighest", 4, 6, 0, 0, {1, 2, 3, 4, 5, 6}, 3},
-        EasingCase{"ColourMissionIsNeverEased", 4, 6, 6, 0, {1, 2, 3, 4, 6, 5}, 3},
-        EasingCase{"NineFailuresRemoveOneOfSix", 9, 6, 0, 0, {1, 2, 3, 4, 5}, 8},
-        EasingCase{"NineFailuresKeepFourColours", 9, 4, 0, 0, {1, 2, 3, 4}, 8},
-        EasingCase{"RingColourIsNeverRemovedOrEased", 9, 6, 0, 6, {1, 2, 3, 6, 4}, 8},
-        EasingCase{"ElevenFailuresHideTheColour", 11, 5, 0, 0, {1, 2, 3, 4}, 10}),
+        EasingCase{"ThreeFailuresChangeNothing", 3, 6, 0, 0, 0, {1, 2, 3, 4, 5, 6}, 0},
+        EasingCase{"FourFailuresEaseTheHighest", 4, 6, 0, 0, 0, {1, 2, 3, 4, 5, 6}, 3},
+        EasingCase{"ColourMissionIsNeverEased", 4, 6, 6, 0, 0, {1, 2, 3, 4, 6, 5}, 3},
+        EasingCase{"NineFailuresRemoveOneOfSix", 9, 6, 0, 0, 0, {1, 2, 3, 4, 5}, 8},
+        EasingCase{"NineFailuresKeepFourColours", 9, 4, 0, 0, 0, {1, 2, 3, 4}, 8},
+        EasingCase{"RingColourIsNeverRemovedOrEased", 9, 6, 0, 6, 0, {1, 2, 3, 6, 4}, 8},
+        EasingCase{"CrackerColourIsNeverEased", 4, 6, 0, 0, 6, {1, 2, 3, 4, 6, 5}, 3},
+        EasingCase{"ElevenFailuresHideTheColour", 11, 5, 0, 0, 0, {1, 2, 3, 4}, 10}),
     [](const testing::TestParamInfo<EasingCase>& info) { return info.param.name; });
 
 TEST(MatchStart, EasedColourNeverAppearsFromElevenFailures)

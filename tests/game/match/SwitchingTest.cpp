@@ -307,6 +307,7 @@ TEST_P(CombinationTable, TakesTheCombinationPath)
     EXPECT_EQ(h.match->m_CSD->limit_Move, 19);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(h.match->ComboCnt, 2);
+    EXPECT_EQ(Clips(h, "combo1"), 0);
     EXPECT_EQ(h.match->m_StepType, StepType::Matching);
     EXPECT_TRUE(BaseStep::isItemStep);
     EXPECT_EQ(Clips(h, "popup"), 0);
