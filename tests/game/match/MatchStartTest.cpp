@@ -501,6 +501,8 @@ TEST(MatchStart, SetStepRunsTheNewStepBeforeReturning)
     std::vector<std::string> trace;
     h.match->m_DicStep[StepType::TimeBomb] = std::make_unique<HandOnStep>(StepType::IceCream, trace);
     h.match->m_DicStep[StepType::IceCream] = std::make_unique<HandOnStep>(StepType::Wait, trace);
+    // The real wait step would start a shuffle on this empty board.
+    h.match->m_DicStep[StepType::Wait] = std::make_unique<BaseStep>();
     h.match->SetStep(StepType::TimeBomb);
     trace.push_back("caller sees " + std::string(engine::EnumName(h.match->m_StepType).value_or("?")));
     const std::vector<std::string> expected = {"play IceCream", "play Wait", "after Wait", "after Wait", "caller sees Wait"};

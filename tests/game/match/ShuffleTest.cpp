@@ -21,6 +21,9 @@ Stage FieldOf(std::initializer_list<int> cells, int colours)
         cell.listinfo = {{PanelType::Default_Empty, 0, 0, std::nullopt}};
     for (int i : cells)
         stage.panels[static_cast<std::size_t>(i)].listinfo = {{PanelType::Default_Full, -1, 0, std::nullopt}};
+    // A goal no shuffle finishes, so the stage goes on waiting after it.
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 99}};
     return stage;
 }
 
@@ -54,7 +57,8 @@ TEST(Shuffle, RecoloursNormalPiecesUntilAMoveExists)
     h.Advance(1.2f);
 
     EXPECT_EQ(h.match->m_MatchState, MatchState::Playing);
-    EXPECT_EQ(h.match->m_StepType, StepType::Matching);
+    // Matching found the shuffled board at rest and the steps ran on to the next wait.
+    EXPECT_EQ(h.match->m_StepType, StepType::Wait);
     EXPECT_FALSE(h.match->ShufflingCheck());
     const std::vector<std::string> clips = h.audio->PlayedClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "shuffle"), clips.end());
