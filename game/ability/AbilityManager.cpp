@@ -206,11 +206,10 @@ bool AbilityManager::NeedPair(const Pair& pair, const char* name, const Action& 
     return false;
 }
 
-void AbilityManager::BrustCell(Board* cell, bool, float, bool, bool)
+void AbilityManager::BrustCell(Board* cell, bool rangebrust, float delay, bool sound, bool comboscore)
 {
-    // Hits go through the cell's burst once the burst pipeline is in place.
     if (cell)
-        Util::Debug::LogWarning("Ability: no burst pipeline for cell " + std::to_string(cell->Index()));
+        cell->Brust(rangebrust, delay, sound, comboscore);
 }
 
 void AbilityManager::ConsumeCell(Board* cell)
@@ -219,9 +218,13 @@ void AbilityManager::ConsumeCell(Board* cell)
         cell->CombineBrust(ItemType::None);
 }
 
-void AbilityManager::JamCell(Board*, float) {}
+void AbilityManager::JamCell(Board* cell, float delay)
+{
+    if (cell)
+        cell->JamPanelCreate(delay);
+}
 
-bool AbilityManager::JamCarry(Board*, bool) { return false; }
+bool AbilityManager::JamCarry(Board* cell, bool jam) { return cell ? cell->JamPanelCreateCountinue(jam) : false; }
 
 void AbilityManager::PlaySound(const std::string& clip) { SoundManager::Instance().PlayEffect(clip); }
 

@@ -71,7 +71,8 @@ bool ButterFlyItem::CheckCombine(ItemType combinetype) { return combinetype == I
 
 void ButterFlyItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    Item::CombineBrust(combinetype, Complete);
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
     AbilityManager* ability = AbilityManager::Instance();
     if (ability && combinetype == ItemType::Butterfly) {
         ability->Ability_ButterflyButterfly(m_Color, std::move(Complete));

@@ -18,7 +18,8 @@ bool GhostItem::CheckCombine(ItemType) { return true; }
 
 void GhostItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    Item::CombineBrust(combinetype, Complete);
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
     AbilityManager* ability = AbilityManager::Instance();
     // A partner's own part (no kind) only completes.
     if (!ability || combinetype == ItemType::None) {

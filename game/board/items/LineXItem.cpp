@@ -43,7 +43,8 @@ bool LineXItem::CheckCombine(ItemType combinetype)
 
 void LineXItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    Item::CombineBrust(combinetype, Complete);
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
     AbilityManager* ability = AbilityManager::Instance();
     if (!ability) {
         if (Complete)

@@ -52,7 +52,8 @@ bool NormalItem::CheckCombine(ItemType) { return false; }
 
 void NormalItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    Item::CombineBrust(combinetype, Complete);
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
     StartTask(Co_CombineBrust(std::move(Complete)));
 }
 

@@ -83,7 +83,8 @@ bool RainbowItem::CheckCombine(ItemType combinetype)
 
 void RainbowItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    Item::CombineBrust(combinetype, Complete);
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
     AbilityManager* ability = AbilityManager::Instance();
     if (!ability || !CheckCombine(combinetype)) {
         if (Complete)

@@ -53,7 +53,22 @@ protected:
 class RecordingMissions : public MissionManager {
 public:
     std::vector<std::pair<MissionType, MissionKind>> credits;
-    void MissionApply(engine::Object*, MissionType type, MissionKind kind) override { credits.emplace_back(type, kind); }
+    // Where each credit's icon starts.
+    std::vector<engine::Object*> targets;
+    void MissionApply(engine::Object* target, MissionType type, MissionKind kind) override
+    {
+        credits.emplace_back(type, kind);
+        targets.push_back(target);
+    }
+    // The credits that started at one object.
+    std::vector<std::pair<MissionType, MissionKind>> CreditsOf(const engine::Object* target) const
+    {
+        std::vector<std::pair<MissionType, MissionKind>> out;
+        for (std::size_t i = 0; i < credits.size(); ++i)
+            if (targets[i] == target)
+                out.push_back(credits[i]);
+        return out;
+    }
 };
 
 // A floor field with the recording runner and missions.

@@ -174,8 +174,8 @@ TEST_F(SpecialPieceTest, MissionCredit)
     }
 }
 
-// Line + line through the real combination: the piece that ran it credits both kinds,
-// its partner only its own.
+// Line + line through the cells' own combination: once both are used up, the piece that
+// ran it has credited both kinds, its partner only its own.
 TEST_F(SpecialPieceTest, LineLineCreditsTheRunnerAndThePartnerApart)
 {
     f.FillQuiet();
@@ -184,12 +184,14 @@ TEST_F(SpecialPieceTest, LineLineCreditsTheRunnerAndThePartnerApart)
     Item::Swap_A = a;
     Item::Swap_B = b;
     ASSERT_TRUE(a->CheckCombine(T::Line_Y));
+    engine::Object* runner = &a->GetObject();
+    engine::Object* partner = &b->GetObject();
+    f.missions->credits.clear();
+    f.missions->targets.clear();
     a->m_Board->CombineBrust(T::Line_Y);
     f.harness.Advance(1.0f);
-    f.missions->credits.clear();
-    a->MissionApply();
-    EXPECT_EQ(f.missions->credits, (Credits{S(MissionKind::Line), S(MissionKind::Line_Line)}));
-    f.missions->credits.clear();
-    b->MissionApply();
-    EXPECT_EQ(f.missions->credits, (Credits{S(MissionKind::Line)}));
+    EXPECT_EQ(f.missions->CreditsOf(runner), (Credits{S(MissionKind::Line), S(MissionKind::Line_Line)}));
+    EXPECT_EQ(f.missions->CreditsOf(partner), (Credits{S(MissionKind::Line)}));
+    EXPECT_FALSE(f.Cell(3, 4)->IsItemBrusting);
+    EXPECT_FALSE(f.Cell(4, 4)->IsItemBrusting);
 }
