@@ -2,13 +2,15 @@
 
 #include "game/board/GravityDisplayer.h"
 #include "game/match/MatchManager.h"
+#include "game/ui/TutorialManager.h"
 
 #include "engine/core/Time.h"
 
 namespace {
 
-// Seconds of waiting between two showings of the arrows.
-constexpr float kGravityRepeat = 8.0f;
+// Idle seconds before a hint, and waiting seconds between showings of the arrows.
+constexpr float HintDelay = 3.0f;
+constexpr float GravityRepeat = 8.0f;
 
 } // namespace
 
@@ -29,6 +31,7 @@ void WaitStep::Step_Play()
         mm->SetStep(StepType::Shuffling);
     if (focuscheck) {
         focuscheck = false;
+        mm->FocusShow();
         mm->HintInit();
         mm->ShowGravity();
     } else {
@@ -40,9 +43,14 @@ void WaitStep::Step_Play()
 void WaitStep::Step_Process()
 {
     MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    if (!mm)
+        return;
+    TutorialManager* tutorial = TutorialManager::Instance();
+    bool tutorialRuns = tutorial && tutorial->isTutorial;
+    if (!mm->m_IsFocus && !mm->isSwitching && mm->m_TouchState == TouchState::Switching && !tutorialRuns)
+        mm->HintOffer(HintDelay);
     GravityShowTime += engine::Time::Delta();
-    // Arrows repeat only on stages where some drop head does not fill from above.
-    if (mm && GravityShowTime > kGravityRepeat && !GravityDisplayer::UseDefaultGravity) {
+    if (GravityShowTime > GravityRepeat && !GravityDisplayer::UseDefaultGravity) {
         GravityShowTime = 0;
         mm->ShowGravity();
     }
