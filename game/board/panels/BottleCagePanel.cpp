@@ -77,7 +77,9 @@ engine::Task BottleCagePanel::Co_BottleBrust(ColorType color, Board* keyCell)
             flying->Destroy();
             *landed = true;
         });
-        co_await engine::WaitUntil{[landed] { return *landed; }};
+        // A plain pointer: the frame keeps the flag alive, and the wait holds nothing to release.
+        const bool* done = landed.get();
+        co_await engine::WaitUntil{[done] { return *done; }};
     }
     co_await engine::WaitFrame{};
 
