@@ -1,5 +1,6 @@
 #include "game/board/panels/CakePanel.h"
 
+#include "game/ability/AbilityManager.h"
 #include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
 #include "game/board/panels/PanelFx.h"
@@ -7,10 +8,6 @@
 
 #include "engine/core/Object.h"
 
-#if __has_include("game/ability/AbilityManager.h")
-#include "game/ability/AbilityManager.h"
-#define CAKE_HAS_ABILITY 1
-#endif
 
 void CakePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo)
 {
@@ -70,12 +67,10 @@ void CakePanel::StartBlast()
     if (!cell)
         return;
     auto done = [cell] { RemoveCake(cell); };
-#ifdef CAKE_HAS_ABILITY
     if (AbilityManager* abilities = AbilityManager::Instance()) {
         abilities->Ability_CakePanel(cell, done);
         return;
     }
-#endif
     // Without an ability runner the cake just leaves the board.
     done();
 }
