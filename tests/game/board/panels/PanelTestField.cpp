@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-int RecordingMissions::Count(MissionType type, MissionKind kind) const
+int PanelMissionLog::Count(MissionType type, MissionKind kind) const
 {
     return static_cast<int>(std::count(credits.begin(), credits.end(), std::make_pair(type, kind)));
 }
@@ -25,7 +25,7 @@ PanelTestField::PanelTestField()
              "panel_conveyor_arrow_corner", "panel_conveyor_wheel"})
         sprites.emplace_back(extra, FrameCapture::SolidSvg("#808080", 8));
     capture.AddAtlas("board", sprites);
-    missions = &f.harness.Create("Missions").AddComponent<RecordingMissions>();
+    missions = &f.harness.Create("Missions").AddComponent<PanelMissionLog>();
     f.Build(BoardTestField::FloorStage());
 }
 

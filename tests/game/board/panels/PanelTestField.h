@@ -11,7 +11,7 @@
 #include <vector>
 
 // The mission manager as the panels see it: every credit is remembered.
-class RecordingMissions : public MissionManager {
+class PanelMissionLog : public MissionManager {
 public:
     std::vector<std::pair<MissionType, MissionKind>> credits;
     void MissionApply(engine::Object*, MissionType type, MissionKind kind) override { credits.emplace_back(type, kind); }
@@ -40,5 +40,5 @@ public:
 
     BoardTestField f;
     FrameCapture capture{f.harness};
-    RecordingMissions* missions = nullptr;
+    PanelMissionLog* missions = nullptr;
 };
