@@ -20,6 +20,7 @@ public:
         : std::runtime_error(path + ": " + detail), m_Path(std::move(path)), m_Detail(std::move(detail))
     {
     }
+    // Where the bad member sits ("panels[3].listinfo[0].value") and what is wrong with it.
     const std::string& Path() const { return m_Path; }
     const std::string& Detail() const { return m_Detail; }
 
@@ -121,6 +122,23 @@ void Write(nlohmann::ordered_json& j, const char* name, const std::optional<T>& 
         j[name] = *field;
     else
         j[name] = nullptr;
+}
+
+// Writes a record whose members are listed once, by fields(record, visit): each
+// visit(name, member) becomes a member of j, in that order.
+template <typename Record, typename Fields>
+void WriteRecord(nlohmann::ordered_json& j, const Record& record, const Fields& fields)
+{
+    j = nlohmann::ordered_json::object();
+    fields(record, [&j](const char* name, const auto& member) { Write(j, name, member); });
+}
+
+// Reads the members that fields(record, visit) lists from the object j.
+template <typename Record, typename Fields>
+void ReadRecord(const nlohmann::json& j, Record& record, const Fields& fields)
+{
+    RequireObject(j);
+    fields(record, [&j](const char* name, auto& member) { Read(j, name, member); });
 }
 
 } // namespace RecordJson
