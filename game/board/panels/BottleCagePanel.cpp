@@ -5,3 +5,5 @@ void BottleCagePanel::Init(Board* board, PanelType type, int def, int val, const
     Panel::Init(board, type, def, val, addInfo);
     SetSprite(Defence);
 }
+
+void BottleCagePanel::BottleBrust(Item*) {}
