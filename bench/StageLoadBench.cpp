@@ -62,7 +62,6 @@ BENCHMARK(BM_LoadStageFromZip);
 void BM_ParseStageText(benchmark::State& state)
 {
     const std::string text = DataManager::Serialize(BusyStage());
-    state.SetBytesProcessed(0);
     for (auto _ : state) {
         std::string fault;
         std::optional<Stage> stage = DataManager::Parse<Stage>(text, fault);

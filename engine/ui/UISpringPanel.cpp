@@ -15,6 +15,8 @@ UISpringPanel& UISpringPanel::Begin(Object& panelObject, const Vec3& target, flo
     spring->m_target = target;
     spring->m_strength = strength;
     spring->SetEnabled(true);
+    // No pull would never arrive: go there at once.
+    if (!(strength > 0)) spring->Finish();
     return *spring;
 }
 

@@ -238,7 +238,21 @@ void UIWidget::Collect(DrawList& list)
     m_screen.clear();
     m_screen.reserve(m_mesh.vertices.size());
     for (const UIVertex& v : m_mesh.vertices) {
-        m_screen.push_back({list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0})), v.color, v.uv});
+        // Whole pixels: text stays sharp, and the software rasteriser leaves no seams between
+        // triangles that meet at fractional positions.
+        Vec2 s = list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0}));
+        m_screen.push_back({{std::round(s.x), std::round(s.y)}, v.color, v.uv});
+    }
+    if (clip) {
+        // Wholly outside its panel's window (a row scrolled away): nothing to send.
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const ScreenVertex& v : m_screen) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        if (x1 <= clip->x || y1 <= clip->y || x0 >= clip->x + clip->w || y0 >= clip->y + clip->h) return;
     }
     list.SetClip(clip);
     list.AddMesh(GetSortKey(), texture, m_screen, m_mesh.indices);

@@ -14,6 +14,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/Stage.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MissionManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -100,6 +102,15 @@ void Board::Init(int x, int y, const Stage& stage)
     m_warpInPanel = m_warpOutPanel = nullptr;
 
     StopAllTasks();
+    // A burst stopped with the last stage must leave nothing pending for this one: no score
+    // display waiting, no special piece promised, no delayed hit.
+    CancelAllInvokes();
+    m_ScoreShowing = false;
+    m_BrustScore = 0;
+    m_ItemScoreDelay = false;
+    m_PanelScoreDelay = false;
+    m_NextItemType = ItemType::None;
+    IsMatchBrust = false;
     Side_Dir = engine::Random::Chance() ? SQR_DIR::TOPLEFT : SQR_DIR::TOPRIGHT;
 }
 
@@ -750,56 +761,58 @@ void Board::ItemDestroy()
     IsDropAnim = false;
 }
 
-void Board::CombineBrust(ItemType combinetype)
-{
-    if (IsItemBrusting || !m_item)
-        return;
-    IsItemBrusting = true;
-    m_item->CombineBrust(combinetype, [this] { IsItemBrusting = false; });
-}
+// Match search around the cell.
 
 bool Board::FindMatches_Color_Check(ColorType color, const Board* board)
 {
-    return board && board->m_item && board->IsNowItemMatch() && !board->IsItemBrusting && !board->IsDropAnim
-        && board->m_item->m_Color == color;
+    return board && board->m_item && board->IsNowItemMatch() && !board->IsItemBrusting && !board->IsDropAnim &&
+        board->m_item->m_Color == color;
 }
 
 void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const
 {
+    // A walk along a row or column; iterative, so a long line costs no stack.
     for (Board* next = (*this)[dir]; FindMatches_Color_Check(color, next); next = (*next)[dir])
         countedItem.push_back(next);
 }
 
-std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& list) const
+std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& TempList) const
 {
-    list.clear();
-    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::LEFT);
-    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::RIGHT);
-    if (list.size() < 2)
-        list.clear();
-    return list;
+    TempList.clear();
+    if (!m_item)
+        return TempList;
+    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::LEFT);
+    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::RIGHT);
+    if (TempList.size() < 2)
+        TempList.clear();
+    return TempList;
 }
 
-std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& list) const
+std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& TempList) const
 {
-    list.clear();
-    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::TOP);
-    FindMatches_Dir_Recursive(m_item->m_Color, list, SQR_DIR::BOTTOM);
-    if (list.size() < 2)
-        list.clear();
-    return list;
+    TempList.clear();
+    if (!m_item)
+        return TempList;
+    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::TOP);
+    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::BOTTOM);
+    if (TempList.size() < 2)
+        TempList.clear();
+    return TempList;
 }
 
-std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& list) const
+std::vector<Board*>& Board::FindMatches2X2(std::vector<Board*>& TempList) const
 {
-    FindMatches2X2(m_item->m_Color, list);
-    return list;
+    TempList.clear();
+    if (m_item)
+        FindMatches2X2(m_item->m_Color, TempList);
+    return TempList;
 }
 
 bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const
 {
-    // Each square as its vertical, horizontal and diagonal neighbour: right-below, left-below,
-    // right-above, left-above.
+    countedItem.clear();
+    // Squares with the cells right-and-below, left-and-below, right-and-above, left-and-above;
+    // each examined vertical neighbour first, then horizontal, then diagonal.
     const SQR_DIR squares[4][3] = {
         {SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::BOTTOMRIGHT},
         {SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::BOTTOMLEFT},
@@ -807,16 +820,15 @@ bool Board::FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) co
         {SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::TOPLEFT},
     };
     for (const auto& square : squares) {
-        countedItem.clear();
-        for (SQR_DIR dir : square) {
-            Board* other = (*this)[dir];
-            if (FindMatches_Color_Check(color, other))
-                countedItem.push_back(other);
+        for (SQR_DIR d : square) {
+            Board* b = (*this)[d];
+            if (FindMatches_Color_Check(color, b))
+                countedItem.push_back(b);
         }
         if (countedItem.size() == 3)
             return true;
+        countedItem.clear();
     }
-    countedItem.clear();
     return false;
 }
 
@@ -826,18 +838,716 @@ std::vector<Board*>& Board::FindMatchesAround()
     TempList.clear();
     if (!m_item || !m_item->Match)
         return MatchItemList;
-    auto takeNew = [this] {
+    ColorType color = m_item->m_Color;
+    auto addNew = [this] {
         for (Board* b : TempList)
             if (std::find(MatchItemList.begin(), MatchItemList.end(), b) == MatchItemList.end())
                 MatchItemList.push_back(b);
         TempList.clear();
     };
-    FindMatchesHorizontal(TempList);
-    takeNew();
-    FindMatchesVertical(TempList);
-    takeNew();
-    if (FindMatches2X2(m_item->m_Color, TempList))
-        takeNew();
+    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::LEFT);
+    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::RIGHT);
+    if (TempList.size() >= 2)
+        addNew();
+    TempList.clear();
+    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::TOP);
+    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::BOTTOM);
+    if (TempList.size() >= 2)
+        addNew();
+    TempList.clear();
+    if (FindMatches2X2(color, TempList))
+        addNew();
     TempList.clear();
     return MatchItemList;
+}
+
+// The burst pipeline.
+
+std::function<void()> Board::BrustCompletion(Board* bd, Item* item, bool combo, bool hitPanels)
+{
+    ++BurstsStarted;
+    // Shared by every copy of the callback, so a piece that reports twice is noticed once.
+    auto reported = std::make_shared<bool>(false);
+    return [this, bd, item, combo, hitPanels, reported] {
+        if (*reported) {
+            ++BurstsCompletedTwice;
+            Util::Debug::LogError("Board: a piece reported its burst twice on cell " + std::to_string(bd->Index()));
+            return;
+        }
+        *reported = true;
+        ++BurstsCompleted;
+        bd->m_BrustScore += item->GetDestoryScore(combo);
+        bd->m_ItemScoreDelay = false;
+        if (hitPanels)
+            bd->PanelBrust(nullptr);
+        StartTask(Co_ItemBrustComplete(bd));
+    };
+}
+
+void Board::Brust(bool rangebrust, float delay, bool sound, bool comboscore)
+{
+    if (rangebrust && delay > 0) {
+        // The cell stays free while it waits; Init cancels the call with the stage.
+        Invoke([this, sound, comboscore] { StartTask(Co_Brust(0, sound, comboscore)); }, delay);
+        return;
+    }
+    StartTask(Co_Brust(delay, sound, comboscore));
+}
+
+engine::Task Board::Co_Brust(float delay, bool sound, bool comboscore)
+{
+    if (!IsNowItemBrust()) {
+        IsPanelBrusting = true;
+        if (delay > 0)
+            co_await engine::WaitSeconds{delay};
+        IsPanelBrusting = false;
+        PanelBrust(nullptr);
+        co_return;
+    }
+    Item* item = m_item;
+    IsItemBrusting = true;
+    m_ItemScoreDelay = true;
+    ShowSore_Init(this, item->m_Color);
+    if (delay > 0)
+        co_await engine::WaitSeconds{delay};
+    if (m_item != item || !item->GetObject().ActiveSelf()) {
+        // The piece went away while the burst waited; nothing is left to report.
+        IsItemBrusting = false;
+        m_ItemScoreDelay = false;
+        PanelBrust(nullptr);
+        co_return;
+    }
+    item->m_BrustSound = sound;
+    item->Brust(BrustCompletion(this, item, comboscore, true));
+}
+
+void Board::CombineBrust(ItemType combinetype)
+{
+    if (IsItemBrusting || !m_item)
+        return;
+    Item* item = m_item;
+    IsItemBrusting = true;
+    m_ItemScoreDelay = true;
+    ShowSore_Init(this, item->m_Color);
+    item->CombineBrust(combinetype, BrustCompletion(this, item, false, true));
+}
+
+engine::Task Board::Co_ItemBrustComplete(Board* bd)
+{
+    Item* item = bd->m_item;
+    if (item && item->m_BrustArround && !item->ArountBrust)
+        bd->AroundBrust();
+    if (item && item->m_ItemType == ItemType::Mystery && bd->m_NextItemType == ItemType::None) {
+        ColorType c = item->m_Color;
+        co_await engine::WaitSeconds{0.2f};
+        bd->MysteryChange(c);
+        bd->IsMatchingCheck = true;
+    } else {
+        ColorType c = item ? item->m_Color : ColorType::None;
+        float wait = item ? item->m_ItemDestoryTime : 0.25f;
+        if (item)
+            item->SetVisible(false);
+        co_await engine::WaitSeconds{wait};
+        if (bd->m_item)
+            bd->m_item->MissionApply();
+        ItemType next = bd->m_NextItemType;
+        int n = static_cast<int>(next);
+        if (next == ItemType::None) {
+            bd->ItemDestroy();
+        } else if (n >= 0 && n <= static_cast<int>(ItemType::Bomb)) {
+            bd->GenItem(next, c, false, true);
+            bd->IsMatchingCheck = true;
+        } else if (next == ItemType::Rainbow) {
+            bd->GenItem(ItemType::Rainbow, ColorType::None, false, true);
+        }
+        // Any other kind stays hidden for the caller that asked for it to replace.
+        bd->m_NextItemType = ItemType::None;
+    }
+    MatchManager* mm = MatchMgr();
+    if (mm && mm->m_StepType != StepType::Matching)
+        mm->SetStep(StepType::Matching);
+    bd->IsItemBrusting = false;
+}
+
+void Board::AroundBrust()
+{
+    m_AroundList.clear();
+    for (Board* n : {Top(), Bottom(), Left(), Right()})
+        if (n)
+            m_AroundList.push_back(n);
+    // A copy: a neighbour's burst may start another AroundBrust on this cell's list.
+    std::vector<Board*> around = m_AroundList;
+    for (Board* n : around) {
+        if (n->IsNowItemBrust() && n->IsItemArountBrust()) {
+            Item* item = n->m_item;
+            n->IsItemBrusting = true;
+            n->m_ItemScoreDelay = true;
+            n->ShowSore_Init(n, item->m_Color);
+            item->Brust(BrustCompletion(n, item, false, false));
+        } else if (n->IsPanelArountBrust()) {
+            n->PanelBrust(this);
+        }
+    }
+}
+
+void Board::PanelBrust(Board* arroundRoot)
+{
+    if (IsPanelBrusting)
+        return;
+    for (auto it = m_listPanel.rbegin(); it != m_listPanel.rend(); ++it) {
+        Panel* p = *it;
+        if (!p)
+            continue;
+        if (arroundRoot && !p->ArountBrust)
+            continue;
+        if (p->m_PanelType == PanelType::Jam)
+            continue;
+        // A piece that side hits reach shields the floor under it.
+        if (!p->PanelBrust || p->Defence <= 0 || (static_cast<int>(p->m_PanelType) > 0 && IsItemArountBrust()))
+            return;
+        ++PanelBrustingCount;
+        IsPanelBrusting = true;
+        m_PanelScoreDelay = true;
+        ShowSore_Init(this, ColorType::None);
+        auto reported = std::make_shared<bool>(false);
+        p->Brust(arroundRoot, [this, reported](bool isbrust, Panel* panel) {
+            if (*reported || !panel)
+                return;
+            *reported = true;
+            if (isbrust)
+                m_BrustScore += panel->DestoryScore;
+            m_PanelScoreDelay = false;
+            StartTask(Co_PanelBrustComplete(panel, isbrust, panel->Defence <= 0));
+        });
+        return;
+    }
+}
+
+engine::Task Board::Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy)
+{
+    if (!isbrust) {
+        IsPanelBrusting = false;
+        --PanelBrustingCount;
+        co_return;
+    }
+    if (destroy)
+        panel->SetVisible(false);
+    co_await engine::WaitSeconds{0.15f};
+    IsPanelBrusting = false;
+    co_await engine::WaitSeconds{0.1f};
+    panel->MissionApply();
+    if (destroy)
+        PanelDestroy(panel);
+    IsMatchingCheck = true;
+    --PanelBrustingCount;
+    MatchManager* mm = MatchMgr();
+    if (mm && mm->m_StepType != StepType::Matching)
+        mm->SetStep(StepType::Matching);
+}
+
+void Board::Take()
+{
+    if (IsItemBrusting || !m_item)
+        return;
+    Item* item = m_item;
+    IsItemBrusting = true;
+    auto reported = std::make_shared<bool>(false);
+    item->Take([this, item, reported] {
+        if (*reported)
+            return;
+        *reported = true;
+        StartTask(Co_TakeComplete(item));
+    });
+}
+
+engine::Task Board::Co_TakeComplete(Item* item)
+{
+    item->SetVisible(false);
+    item->MissionApply();
+    if (MatchManager* mm = MatchMgr())
+        mm->ScoreTextShow(item->GetDestoryScore(false), this, item->m_Color);
+    co_await engine::WaitSeconds{item->m_ItemDestoryTime};
+    ItemDestroy();
+    IsItemBrusting = false;
+}
+
+void Board::ShowSore_Init(Board* db, ColorType Color)
+{
+    if (m_ScoreShowing)
+        return;
+    StartTask(Co_ShowScore(db, Color));
+}
+
+engine::Task Board::Co_ShowScore(Board* db, ColorType color)
+{
+    m_ScoreShowing = true;
+    while (m_ItemScoreDelay || m_PanelScoreDelay)
+        co_await engine::WaitFrame{};
+    if (m_BrustScore > 0)
+        if (MatchManager* mm = MatchMgr())
+            mm->ScoreTextShow(m_BrustScore, db, color);
+    m_BrustScore = 0;
+    // Cleared for a burst worth nothing too, or the cell would never show a score again.
+    m_ScoreShowing = false;
+}
+
+void Board::JamPanelCreate(float delay)
+{
+    if (IsJamBoard)
+        return;
+    StartTask(Co_JamPanelCreate(delay));
+}
+
+engine::Task Board::Co_JamPanelCreate(float delay)
+{
+    if (delay > 0)
+        co_await engine::WaitSeconds{delay};
+    if (!IsJamPanelPossible() || IsJamBoard)
+        co_return;
+    GenPanel(PanelType::Jam, -1, 0, "");
+    if (Panel* jam = GetPanel(PanelType::Jam))
+        jam->Create();
+}
+
+bool Board::IsJamPanelPossible() const
+{
+    return !IsPanelFixed() && IsPanelItemExist() && IsPanelItemBrust() && !IsPanelNeverMission();
+}
+
+bool Board::JamPanelCreateCountinue(bool jam)
+{
+    if (!jam)
+        return false;
+    if (IsJamPanelPossible()) {
+        if (!IsJamBoard) {
+            GenPanel(PanelType::Jam, -1, 0, "");
+            if (Panel* p = GetPanel(PanelType::Jam))
+                p->Create();
+        }
+        return true;
+    }
+    return IsPanelNeverMission();
+}
+
+void Board::MysteryChange(ColorType color)
+{
+    ItemManager* im = ItemMgr();
+    int row = m_stage ? static_cast<int>(m_stage->Mystery_SettingType) : 0;
+    const MysteryData* data = im ? &im->m_MysteryData : nullptr;
+    const std::vector<int>* weights = nullptr;
+    if (data && row >= 0 && row < static_cast<int>(data->List_Prob.size()))
+        weights = &data->List_Prob[static_cast<std::size_t>(row)];
+    auto plainOnly = [](int i) { return i <= 4 || i == 16 || i == 17 || i == 18 || i == 20; };
+
+    int outcome = -1;
+    if (weights) {
+        // A belt carries its cell's piece away, so nothing that adds a panel may come out there.
+        bool onlyItems = IsConveyerBeltBoard;
+        int total = 0;
+        for (int i = 0; i < static_cast<int>(weights->size()) && i < 21; ++i)
+            if (!onlyItems || plainOnly(i))
+                total += std::max(0, (*weights)[static_cast<std::size_t>(i)]);
+        if (total > 0) {
+            int r = engine::Random::Range(0, total);
+            int sum = 0;
+            for (int i = 0; i < static_cast<int>(weights->size()) && i < 21; ++i) {
+                if (onlyItems && !plainOnly(i))
+                    continue;
+                sum += std::max(0, (*weights)[static_cast<std::size_t>(i)]);
+                if (sum > r) {
+                    outcome = i;
+                    break;
+                }
+            }
+        }
+    }
+    MysteryOutcome(outcome, color);
+}
+
+void Board::MysteryOutcome(int index, ColorType c)
+{
+    auto line = [] { return engine::Random::Chance() ? ItemType::Line_X : ItemType::Line_Y; };
+    auto iced = [this](ItemType type, ColorType color, PanelType cage) {
+        GenItem(type, color, false, false);
+        GenPanel(cage, 1, 0, "");
+    };
+    switch (index) {
+    case 1: GenItem(line(), c, false, false); break;
+    case 2: GenItem(ItemType::Bomb, c, false, false); break;
+    case 3: GenItem(ItemType::Line_X, c, false, false); break;
+    case 4: GenItem(ItemType::Rainbow, ColorType::None, false, false); break;
+    case 5: iced(ItemType::Normal, c, PanelType::Ice_Cage); break;
+    case 6: iced(line(), c, PanelType::Ice_Cage); break;
+    case 7: iced(ItemType::Bomb, c, PanelType::Ice_Cage); break;
+    case 8: iced(ItemType::Line_X, c, PanelType::Ice_Cage); break;
+    case 9: iced(ItemType::Rainbow, ColorType::None, PanelType::Ice_Cage); break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        ItemDestroy();
+        GenPanel(PanelType::Bread_Block, index - 9, 0, "");
+        break;
+    case 15:
+        ItemDestroy();
+        GenPanel(PanelType::IceCream_Block, 1, 0, "");
+        break;
+    case 16: GenItem(ItemType::JellyBear, c, false, false); break;
+    case 17: GenItem(ItemType::Spiral, ColorType::None, false, false); break;
+    case 18: GenItem(ItemType::TimeBomb, c, false, false); break;
+    case 19: iced(ItemType::Normal, c, PanelType::Lolly_Cage); break;
+    case 20: GenItem(ItemType::Chameleon, c, false, false); break;
+    default: GenItem(ItemType::Normal, c, false, false); break;
+    }
+}
+
+// Falling and refilling.
+
+namespace {
+
+// No floor: a hole, or a cell that is not part of the field.
+bool HasNoFloor(const Board* b) { return !b->m_defaultPanel || b->IsEmptyPanel(); }
+
+// Marks a cell as being walked for the length of one call.
+class WalkGuard {
+public:
+    explicit WalkGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~WalkGuard() { m_flag = false; }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+bool Board::GravityDropItemRow(Board* pb)
+{
+    // A drop path or warp that leads back to a cell already being walked ends here.
+    if (m_InDropWalk)
+        return false;
+    WalkGuard guard(m_InDropWalk);
+
+    if (IsPanelFixed())
+        return false;
+    if (pb) {
+        // A gap is crossed only in a straight line.
+        Board* gap = pb->Drop();
+        if (gap && HasNoFloor(gap) && gap->DropDir() != pb->DropDir())
+            return false;
+    }
+    if (m_PossibleDropDirs.size() >= 2) {
+        if (!IsNowItemEmpty())
+            return false;
+        ChangeDropDir(nullptr);
+    }
+    Board* top = GetDropBoard();
+    if (!IsNowItemEmpty()) {
+        if (top && top->m_PossibleDropDirs.size() == 1)
+            top->GravityDropItemRow(this);
+        return IsCondItemDrop();
+    }
+    if (!top)
+        return TopSpawnItem() && IsCondItemDrop();
+
+    bool moved = CreatorSpawnItem(top);
+    if (!moved && top->IsNowItemDrop()) {
+        ItemDrop(top, false);
+        moved = true;
+    }
+    if (top->m_PossibleDropDirs.size() > 1)
+        return moved && IsCondItemDrop();
+    if (top->GravityDropItemRow(this))
+        return IsCondItemDrop();
+    if (m_item)
+        return moved && IsCondItemDrop();
+
+    if (Board* side = SideDrop(this)) {
+        if (side->CheckLastDrop()) {
+            ItemDrop(side, true);
+            moved = true;
+        }
+        return moved && IsCondItemDrop();
+    }
+    Board* feed = Drop();
+    if (feed && feed->IsEmptyPanel() && !IsWarpInBoard) {
+        Board* left = DropLeft();
+        if (left && CreatorSpawnItem_Side(left))
+            return IsCondItemDrop();
+        if (Board* right = DropRight())
+            moved = CreatorSpawnItem_Side(right) || moved;
+    }
+    return moved && IsCondItemDrop();
+}
+
+Board* Board::GetDropBoard() const
+{
+    if (IsWarpOutBoard)
+        return m_warpInBoard;
+    Board* c = Drop();
+    // Holes are passed over; the walk is capped so a ring of holes cannot hold it.
+    for (int steps = 0; c && c->IsEmptyPanel() && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
+        Board* feed = c->Drop();
+        if (feed && feed->m_PossibleDropDirs.size() >= 2)
+            break;
+        c = feed;
+    }
+    return c;
+}
+
+bool Board::TopSpawnItem()
+{
+    if (!m_stage)
+        return false;
+    std::size_t x = static_cast<std::size_t>(X), y = static_cast<std::size_t>(Y);
+    if (x >= m_stage->defaultSpawnLine.size() || !m_stage->defaultSpawnLine[x])
+        return false;
+    if (m_stage->isUseGravity && m_stage->defaultSpawnLineY &&
+        (y >= m_stage->defaultSpawnLineY->size() || !(*m_stage->defaultSpawnLineY)[y]))
+        return false;
+
+    Item* made = nullptr;
+    if (IsTutorialSeed && !ListSeed.empty()) {
+        ColorType c = ListSeed.front();
+        ListSeed.erase(ListSeed.begin());
+        if (ListSeed.empty())
+            IsTutorialSeed = false;
+        made = GenItem(ItemType::Normal, c, true, false);
+    } else {
+        if (IsTutorialSeed)
+            IsTutorialSeed = false;
+        MissionManager* missions = MissionManager::Instance();
+        ItemManager* im = ItemMgr();
+        if (missions && missions->CreatFoodItem(this, true))
+            made = m_item;
+        else if (im && im->IsCreateSpiral(*this, true))
+            made = GenItem(ItemType::Spiral, ColorType::None, true, false);
+        else if (im && im->IsCreateDonut(*this))
+            made = GenItem(ItemType::Donut, ColorType::None, true, false);
+        else if (im && im->IsCreateTimeBomb(*this, true))
+            made = GenItem(ItemType::TimeBomb, ColorType::Rnd, true, false);
+        else if (im && im->IsCreateMystery(*this))
+            made = GenItem(ItemType::Mystery, ColorType::Rnd, true, false);
+        else if (im && im->IsCreateChameleon(*this))
+            made = GenItem(ItemType::Chameleon, ColorType::Rnd, true, false);
+        else if (im && im->IsCreateKey(*this, true))
+            made = GenItem(ItemType::Key, ColorType::Rnd, true, false);
+        else
+            made = GenItem(ItemType::Normal, ColorType::Rnd, true, false);
+    }
+    if (!made)
+        return false;
+    ItemDropAnim(true, false);
+    return true;
+}
+
+bool Board::CreatorSpawnItem(Board* top)
+{
+    if (!top)
+        return false;
+    if (IsWarpOutBoard) {
+        if (!top->IsNowItemDrop())
+            return false;
+        if (m_warpOutPanel)
+            m_warpOutPanel->PlayEffect();
+        if (top->m_warpInPanel)
+            top->m_warpInPanel->PlayEffect();
+        WarpOutItemCreate(top);
+        WarpInItemDestroy(top);
+        return true;
+    }
+    if (top->IsCreatorEmpty)
+        return TopSpawnItem();
+
+    ItemManager* im = ItemMgr();
+    MissionManager* missions = MissionManager::Instance();
+    auto food = [&] { return missions && missions->CreatFoodItem(this, false) && m_item; };
+    auto spiral = [&] { return im && im->IsCreateSpiral(*this, false) && GenItem(ItemType::Spiral, ColorType::None, true, false); };
+    auto bomb = [&] { return im && im->IsCreateTimeBomb(*this, false) && GenItem(ItemType::TimeBomb, ColorType::Rnd, true, false); };
+    auto key = [&] { return im && im->IsCreateKey(*this, false) && GenItem(ItemType::Key, ColorType::Rnd, true, false); };
+    auto normal = [&] { return GenItem(ItemType::Normal, ColorType::Rnd, true, false) != nullptr; };
+
+    PanelType kind;
+    bool made = false;
+    if (top->IsCreatorFood) {
+        kind = PanelType::Creator_Food;
+        made = food() || normal();
+    } else if (top->IsCreatorSprial) {
+        kind = PanelType::Creator_Sprial;
+        made = spiral() || normal();
+    } else if (top->IsCreatorTimeBomb) {
+        kind = PanelType::Creator_TimeBomb;
+        made = bomb() || normal();
+    } else if (top->IsCreatorFoodSprial) {
+        kind = PanelType::Creator_Food_Sprial;
+        made = food() || spiral() || normal();
+    } else if (top->IsCreatorFoodTimeBomb) {
+        kind = PanelType::Creator_Food_TimeBomb;
+        made = food() || bomb() || normal();
+    } else if (top->IsCreatorSprialTimeBomb) {
+        kind = PanelType::Creator_Sprial_TimeBomb;
+        made = spiral() || bomb() || normal();
+    } else if (top->IsCreatorKey) {
+        kind = PanelType::Creator_Key;
+        made = key() || normal();
+    } else if (top->IsCreatorKeyFood) {
+        kind = PanelType::Creator_Key_Food;
+        made = key() || food() || normal();
+    } else if (top->IsCreatorKeyTimeBomb) {
+        kind = PanelType::Creator_Key_TimeBomb;
+        made = key() || bomb() || normal();
+    } else {
+        return false;
+    }
+    if (!made)
+        return false;
+    if (Panel* creator = top->GetPanel(kind))
+        creator->AddAction();
+    ItemDropAnim(true, false);
+    return true;
+}
+
+bool Board::CreatorSpawnItem_Side(Board* side) { return side && side->IsCreatorEmpty && TopSpawnItem(); }
+
+Board* Board::SideDrop(Board* bd)
+{
+    if (!bd)
+        return nullptr;
+    Board* first = Side_Dir == SQR_DIR::TOPLEFT ? DropLeft() : DropRight();
+    Board* second = Side_Dir == SQR_DIR::TOPLEFT ? DropRight() : DropLeft();
+    auto takes = [bd](Board* s) {
+        if (!s || !s->IsNowItemDrop())
+            return false;
+        bool sameSingle = s->m_PossibleDropDirs.size() == 1 && bd->m_PossibleDropDirs.size() == 1 &&
+            s->DropDir() == bd->DropDir();
+        return sameSingle || bd->IsCheckDropLine(s);
+    };
+    if (takes(first))
+        return first;
+    if (takes(second)) {
+        Side_Dir = Side_Dir == SQR_DIR::TOPLEFT ? SQR_DIR::TOPRIGHT : SQR_DIR::TOPLEFT;
+        return second;
+    }
+    return nullptr;
+}
+
+bool Board::IsCheckDropLine(const Board* side) const
+{
+    for (Board* f : Drops()) {
+        if (!f)
+            continue;
+        for (Board* g : f->Drops())
+            if (g && g == side)
+                return true;
+    }
+    return false;
+}
+
+void Board::ChangeDropDir(Board* drop)
+{
+    Board* cell = drop ? drop : this;
+    int n = static_cast<int>(cell->m_PossibleDropDirs.size());
+    if (n < 2)
+        return;
+    cell->SeleteDropIndex = engine::Random::Range(0, n);
+    Board* feed = cell->Drop();
+    if (!feed || feed->IsNowItemDrop())
+        return;
+    for (int i = 0; i < n; ++i) {
+        Board* f = (*cell)[cell->m_PossibleDropDirs[static_cast<std::size_t>(i)]];
+        if (f && f->IsNowItemDrop())
+            cell->SeleteDropIndex = i;
+    }
+}
+
+bool Board::LastDropSingle(const Board* r) const
+{
+    if (!r)
+        return true;
+    if (!r->IsEmptyPanel() && (!r->IsCondItemDrop() || r->IsItemBrusting))
+        return true;
+    if (r->IsNowItemEmpty())
+        return false;
+    if (r->IsWarpInBoard)
+        return r->CheckLastDrop();
+    return true;
+}
+
+bool Board::CheckLastDrop() const
+{
+    // Warps that lead back here would ask for ever; the piece counts as at rest.
+    if (m_InLastDropCheck)
+        return true;
+    WalkGuard guard(m_InLastDropCheck);
+    if (IsWarpInBoard)
+        return LastDropSingle(m_warpOutBoard);
+    for (Board* r : DropReference())
+        if (!LastDropSingle(r))
+            return false;
+    return true;
+}
+
+void Board::ItemDrop(Board* drop, bool side)
+{
+    if (!drop || !drop->m_item)
+        return;
+    m_item = drop->m_item;
+    drop->m_item = nullptr;
+    m_item->m_Board = this;
+    ItemDropAnim(false, side);
+}
+
+void Board::ItemDropAnim(bool create, bool side)
+{
+    if (!m_item)
+        return;
+    IsDropAnim = true;
+    Item* item = m_item;
+    item->StartTask(item->DropAnim(GetBoardPos(), create, side, this,
+        [this] {
+            ChangeDropDir(nullptr);
+            IsMatchingCheck = true;
+            IsDropAnim = false;
+        },
+        DropDir()));
+}
+
+void Board::WarpOutItemCreate(Board* top)
+{
+    Item* src = top ? top->m_item : nullptr;
+    if (!src)
+        return;
+    Item* item = GenItem(src->m_ItemType, src->m_Color, false, false);
+    if (!item)
+        return;
+    item->Copy(src);
+    item->m_ItemDrop.Copy(src->m_ItemDrop);
+    item->m_WarpPassCount = src->m_WarpPassCount + 1;
+    engine::Vec3 exit = GetBoardPos();
+    engine::Vec3 v = GetWarpDropVector();
+    item->GetTransform().SetPosition({exit.x - v.x, exit.y - v.y, exit.z - v.z});
+    IsDropAnim = true;
+    engine::Vec3 des{exit.x, exit.y, exit.z + 0.01f};
+    item->StartTask(item->DropAnim(des, false, false, this,
+        [this, item] {
+            IsMatchingCheck = true;
+            IsDropAnim = false;
+            item->GetTransform().SetPosition(GetBoardPos());
+        },
+        DropDir()));
+}
+
+void Board::WarpInItemDestroy(Board* top)
+{
+    Item* item = top ? top->m_item : nullptr;
+    if (!item)
+        return;
+    top->m_item = nullptr;
+    engine::Vec3 entrance = top->GetBoardPos();
+    item->GetTransform().SetPosition({entrance.x, entrance.y, entrance.z + 0.01f});
+    engine::Vec3 v = top->GetWarpDropVector();
+    engine::Vec3 des{entrance.x + v.x, entrance.y + v.y, entrance.z + 0.01f + v.z};
+    item->StartTask(item->DropAnim(des, false, false, nullptr, [item] { item->Destroy(); }, top->DropDir()));
 }

@@ -5,7 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/task/Task.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -251,24 +253,75 @@ public:
     // Removes the cell's piece.
     void ItemDestroy();
 
-    // Starts the cell's piece on its half of a combination with a partner of that kind;
-    // the cell stays busy until the piece reports.
-    void CombineBrust(ItemType combinetype);
+    // Match search: the cells that would match with this cell's piece.
 
-    // Match search around this cell; results never hold the cell itself.
-    // A partner for color: holds a piece that can match now, at rest, of that colour.
+    // True when board is a match partner for colour: a piece that can match, at rest, of that colour.
     static bool FindMatches_Color_Check(ColorType color, const Board* board);
-    // Appends the successive partners from the neighbour in dir.
+    // Appends the partners met walking from the neighbour in dir until the first that is not one.
     void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const;
-    // Row partners of the cell's piece, kept only when there are two or more.
-    std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& list) const;
-    // Column partners, kept only when there are two or more.
-    std::vector<Board*>& FindMatchesVertical(std::vector<Board*>& list) const;
-    // The other three cells of the first complete 2 x 2 square of the piece's colour.
-    std::vector<Board*>& FindMatches2X2(std::vector<Board*>& list) const;
+    // Row partners of the piece; empty unless there are at least two.
+    std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& TempList) const;
+    // Column partners of the piece; empty unless there are at least two.
+    std::vector<Board*>& FindMatchesVertical(std::vector<Board*>& TempList) const;
+    // The three other cells of the piece's first full 2 x 2 square, or empty.
+    std::vector<Board*>& FindMatches2X2(std::vector<Board*>& TempList) const;
     bool FindMatches2X2(ColorType color, std::vector<Board*>& countedItem) const;
     // Row, column and square partners without duplicates; empty when the piece makes no match here.
     std::vector<Board*>& FindMatchesAround();
+
+    // Bursts: every hit on the field ends here.
+
+    // Hits the cell: bursts its piece, or its top panel when the piece cannot burst.
+    void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
+    // Bursts the piece as one half of a combination with a piece of combinetype.
+    void CombineBrust(ItemType combinetype);
+    // Collects the piece without bursting it (food at its goal).
+    void Take();
+    // Hits the four orthogonal neighbours after a piece whose burst reaches around.
+    void AroundBrust();
+    // Hits the top reachable panel; arroundRoot is the cell a side hit came from, or none.
+    void PanelBrust(Board* arroundRoot);
+    // Adds jam after delay seconds when the cell can take it.
+    void JamPanelCreate(float delay);
+    bool IsJamPanelPossible() const;
+    // For shots that carry jam: true when the shot goes on carrying it past this cell.
+    bool JamPanelCreateCountinue(bool jam);
+    // Turns the mystery piece into its drawn outcome.
+    void MysteryChange(ColorType color);
+    // Starts the score display of a burst unless one is already waiting.
+    void ShowSore_Init(Board* db, ColorType Color);
+
+    // Piece bursts started and completed on all cells, for checking that every burst reports once.
+    static inline long BurstsStarted = 0;
+    static inline long BurstsCompleted = 0;
+    static inline long BurstsCompletedTwice = 0;
+
+    // Falling and refilling.
+
+    // Refills this cell and, upstream, the cells that feed it; pb is the cell that asked.
+    bool GravityDropItemRow(Board* pb);
+    // The cell this one takes pieces from, passing over holes; the entrance on a warp exit.
+    Board* GetDropBoard() const;
+    // A new piece for a cell with nothing feeding it, when the spawn lines allow.
+    bool TopSpawnItem();
+    // Lets top (a warp entrance, a creator-empty cell or a creator) produce a piece here.
+    bool CreatorSpawnItem(Board* top);
+    bool CreatorSpawnItem_Side(Board* side);
+    // The diagonal cell to take a piece from, or none; alternates sides on the second choice.
+    Board* SideDrop(Board* bd);
+    // True when side feeds one of this cell's possible feeding cells.
+    bool IsCheckDropLine(const Board* side) const;
+    // Re-picks the current direction of a cell with several (drop, or this cell).
+    void ChangeDropDir(Board* drop);
+    // Whether a piece arriving in this cell comes to rest here.
+    bool CheckLastDrop() const;
+    // Moves drop's piece into this cell and starts its fall.
+    void ItemDrop(Board* drop, bool side);
+    // Starts the fall of the cell's piece toward the cell.
+    void ItemDropAnim(bool create, bool side);
+    // The two halves of a warp transfer; this cell is the exit, top the entrance.
+    void WarpOutItemCreate(Board* top);
+    void WarpInItemDestroy(Board* top);
 
 protected:
     void OnBegin() override;
@@ -284,4 +337,20 @@ private:
     void ReturnPanel(Panel* panel);
     Board* FindWarpPartner(PanelType partnerType, int value) const;
     engine::Object* MakeMask(const engine::Vec3& offset);
+
+    engine::Task Co_Brust(float delay, bool sound, bool comboscore);
+    // Runs on this cell for bd (a side hit's neighbour completes on the cell that caused it).
+    engine::Task Co_ItemBrustComplete(Board* bd);
+    engine::Task Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy);
+    engine::Task Co_TakeComplete(Item* item);
+    engine::Task Co_ShowScore(Board* db, ColorType color);
+    engine::Task Co_JamPanelCreate(float delay);
+    // The completion a piece burst reports to; bd's burst score takes the piece's score.
+    std::function<void()> BrustCompletion(Board* bd, Item* item, bool combo, bool hitPanels);
+    bool LastDropSingle(const Board* r) const;
+    void MysteryOutcome(int index, ColorType c);
+
+    // Guards against drop paths and warps that lead back to a cell already being walked.
+    bool m_InDropWalk = false;
+    mutable bool m_InLastDropCheck = false;
 };

@@ -1,6 +1,7 @@
 #include "game/board/Item.h"
 
 #include "game/board/Board.h"
+#include "game/board/ItemManager.h"
 #include "game/board/ItemTable.h"
 #include "game/board/items/JellyMon.h"
 #include "game/core/Debug.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
@@ -72,6 +74,7 @@ void Item::Init(Board* board, ItemType type, ColorType color)
     m_BrustScore = true;
     m_BrustArround = true;
     m_BrustSound = true;
+    m_ItemDrop.Init();
     // A creation tween killed by an early return to the pool must not leave the next life waiting.
     m_CreateAnim = false;
     GetTransform().SetLocalScale({1, 1, 1});
@@ -86,18 +89,29 @@ void Item::Init(Board* board, ItemType type, ColorType color)
 
 void Item::Copy(Item*) {}
 
-void Item::Brust(std::function<void()>) {}
+// Kinds without a burst of their own still report, so the board never waits on them.
+void Item::Brust(std::function<void()> Complete)
+{
+    if (Complete)
+        Complete();
+}
 
-void Item::Take(std::function<void()>) {}
+void Item::Take(std::function<void()> Complete)
+{
+    if (Complete)
+        Complete();
+}
 
 bool Item::CheckCombine(ItemType) { return false; }
 
-void Item::CombineBrust(ItemType combinetype, std::function<void()>)
+void Item::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
     MatchManager* mm = MatchMgr();
     if (mm && mm->FocusContainsItem(this))
         mm->FocusInit();
     m_Conbinetype = combinetype;
+    if (Complete)
+        Complete();
 }
 
 void Item::MissionApply() { m_MissionApplied = true; }
@@ -282,4 +296,32 @@ void Item::ResetSwapState()
     SwitchStart = false;
     Swap_A = nullptr;
     Swap_B = nullptr;
+}
+
+engine::Task Item::DropAnim(engine::Vec3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
+    DROP_DIR drop_Dir)
+{
+    while (m_CreateAnim)
+        co_await engine::WaitFrame{};
+    if (GetObject().ActiveInHierarchy())
+        co_await m_ItemDrop.Co_ItemDrop(this, des, Create, side, bd, std::move(onComplete), drop_Dir);
+}
+
+void Item::ListDropAnim(DROP_DIR drop_Dir)
+{
+    ItemManager* im = ItemManager::Instance();
+    ItemHardness hardness = im ? im->Hardness : ItemHardness::NORMAL;
+    if (hardness == ItemHardness::HARD)
+        return;
+    bool vertical = drop_Dir == DROP_DIR::U || drop_Dir == DROP_DIR::D;
+    float a = vertical ? 1.1f : 0.9f;
+    float b = vertical ? 0.9f : 1.1f;
+    engine::Transform& t = GetTransform();
+    engine::Sequence& seq = engine::Tweens::NewSequence();
+    seq.Append(engine::Tweens::Scale(t, engine::Vec3{a, b, 1}, 0.1f).SetEase(engine::Ease::OutCubic));
+    if (hardness == ItemHardness::SOFT)
+        seq.Append(engine::Tweens::Scale(t, engine::Vec3{b, a, 1}, 0.1f).SetEase(engine::Ease::OutCubic));
+    seq.Append(engine::Tweens::Scale(t, engine::Vec3{1, 1, 1}, 0.1f).SetEase(engine::Ease::OutCubic));
+    seq.SetTarget(&GetObject());
+    seq.OnComplete([this] { GetTransform().SetLocalScale({1, 1, 1}); });
 }

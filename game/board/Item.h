@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/ItemDrop.h"
 #include "game/core/BoardEnums.h"
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ public:
     bool m_BrustSound = true;
     // Still scaling up after creation; its fall waits for this.
     bool m_CreateAnim = false;
+    // Fall state; reset at every Init.
+    ::ItemDrop m_ItemDrop;
     int m_WarpPassCount = 0;
     float m_ItemDestoryTime = 0.25f;
     bool m_MissionApplied = false;
@@ -112,6 +115,11 @@ public:
     bool CheackNeighbor(const Item* item) const;
     // Back onto its cell's x and y at depth 0.
     void ResetPosition();
+    // Waits for the creation scale-up, then falls toward des (bd the cell it falls into, or none).
+    engine::Task DropAnim(engine::Vec3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
+        DROP_DIR drop_Dir);
+    // The landing squash, by the factory's hardness.
+    void ListDropAnim(DROP_DIR drop_Dir);
 
     // Forgets the gesture in progress (stage start and end).
     static void ResetSwapState();

@@ -55,7 +55,17 @@ void Panel::Init(Board* board, PanelType type, int def, int val, const std::stri
     Value = val;
 }
 
-void Panel::Brust(Board*, std::function<void(bool, Panel*)>) {}
+// A kind without a hit of its own loses one layer, so the board never waits on it.
+void Panel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
+{
+    if (Defence > 0) {
+        --Defence;
+        if (Defence > 0)
+            SetSprite(Defence);
+    }
+    if (Complete)
+        Complete(true, this);
+}
 
 void Panel::Create() {}
 

@@ -77,6 +77,19 @@ void DataManager::SetZipCode(std::optional<std::string> code)
     OverriddenZipCode() = std::move(code);
 }
 
+std::optional<std::string> DataManager::UnzipResource(const std::string& path, const std::string& bytes)
+{
+    std::optional<std::string> code = ZipCode();
+    if (!code) {
+        Util::Debug::LogError("no zip password to open " + path);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ZipManager::UnZipText(bytes, *code);
+    if (!text)
+        Util::Debug::LogError("cannot open the archive of " + path + " (damaged, empty or wrong password)");
+    return text;
+}
+
 // Read anew each time: a few hundred bytes, and a changed file is never missed.
 std::optional<std::string> DataManager::ZipCode()
 {

@@ -44,6 +44,9 @@ public:
     static std::optional<std::string> ZipCode();
     // Overrides the secrets file; none goes back to it.
     static void SetZipCode(std::optional<std::string> code);
+    // The text inside the archive bytes of the resource at path; none, logged, without
+    // a password or when the archive is damaged, empty or locked with another one.
+    static std::optional<std::string> UnzipResource(const std::string& path, const std::string& bytes);
 
     // The record of a zipped JSON resource; none when missing, unreadable or unsound.
     template <typename T>
@@ -54,16 +57,9 @@ public:
             Util::Debug::LogError("resource not found: " + path);
             return std::nullopt;
         }
-        std::optional<std::string> code = ZipCode();
-        if (!code) {
-            Util::Debug::LogError("no zip password to open " + path);
+        std::optional<std::string> text = UnzipResource(path, *bytes);
+        if (!text)
             return std::nullopt;
-        }
-        std::optional<std::string> text = ZipManager::UnZipText(*bytes, *code);
-        if (!text) {
-            Util::Debug::LogError("cannot open the archive of " + path + " (damaged, empty or wrong password)");
-            return std::nullopt;
-        }
         std::string fault;
         std::optional<T> record = Parse<T>(*text, fault);
         if (!record)

@@ -38,15 +38,20 @@ const nlohmann::json& Member(const nlohmann::json& j, const char* name)
     return *it;
 }
 
-int Count(const nlohmann::json& j, const char* name, int maximum = INT32_MAX)
+// A whole number from 0 to maximum; what names it in the fault.
+int CountValue(const nlohmann::json& v, const std::string& what, int maximum)
 {
-    const auto& v = Member(j, name);
     if(!v.is_number_integer())
-        throw std::runtime_error(std::string(name) + " is not a whole number");
+        throw std::runtime_error(what + " is not a whole number");
     if(v.is_number_unsigned() ? v.get<unsigned long long>() > static_cast<unsigned long long>(maximum)
                               : (v.get<long long>() < 0 || v.get<long long>() > maximum))
-        throw std::runtime_error(std::string(name) + " is out of range");
+        throw std::runtime_error(what + " is out of range");
     return v.get<int>();
+}
+
+int Count(const nlohmann::json& j, const char* name, int maximum = INT32_MAX)
+{
+    return CountValue(Member(j, name), name, maximum);
 }
 
 bool Boolean(const nlohmann::json& j, const char* name)
@@ -182,28 +187,27 @@ void GameData::SSD_Save(int stage, const StageSaveData& sd) const
     DataManager::SaveToPlayerPrefs(sd_key + std::to_string(stage), sd);
 }
 
-int GameData::SSD_TotalPlayCnt_Plus(int stage)
+int GameData::SSD_CountPlus(int stage, int StageSaveData::*counter) const
 {
     StageSaveData record = SSD_GetData(stage);
-    ++record.TotalPlayCnt;
+    ++(record.*counter);
     SSD_Save(stage, record);
-    return record.TotalPlayCnt;
+    return record.*counter;
+}
+
+int GameData::SSD_TotalPlayCnt_Plus(int stage)
+{
+    return SSD_CountPlus(stage, &StageSaveData::TotalPlayCnt);
 }
 
 int GameData::SSD_TotalClearCnt_Plus(int stage)
 {
-    StageSaveData record = SSD_GetData(stage);
-    ++record.TotalClearCnt;
-    SSD_Save(stage, record);
-    return record.TotalClearCnt;
+    return SSD_CountPlus(stage, &StageSaveData::TotalClearCnt);
 }
 
 int GameData::SSD_TotalFailCnt_Plus(int stage)
 {
-    StageSaveData record = SSD_GetData(stage);
-    ++record.TotalFailCnt;
-    SSD_Save(stage, record);
-    return record.TotalFailCnt;
+    return SSD_CountPlus(stage, &StageSaveData::TotalFailCnt);
 }
 
 int GameData::GetBestStarCount(int stage)
@@ -305,12 +309,8 @@ void from_json(const nlohmann::json& j, GameData& data)
     const auto& items = Member(j, "MyItemCnt");
     if(!items.is_array() || items.size() != GameData::BoosterCount)
         throw std::runtime_error("MyItemCnt is not a list of three");
-    for(size_t i = 0; i < items.size(); ++i) {
-        if(!items[i].is_number_integer() || items[i].get<long long>() < 0 || items[i].get<long long>() > INT32_MAX
-           || (items[i].is_number_unsigned() && items[i].get<unsigned long long>() > INT32_MAX))
-            throw std::runtime_error("MyItemCnt[" + std::to_string(i) + "] is not a count");
-        read.MyItemCnt.push_back(items[i].get<int>());
-    }
+    for(size_t i = 0; i < items.size(); ++i)
+        read.MyItemCnt.push_back(CountValue(items[i], "MyItemCnt[" + std::to_string(i) + "]", INT32_MAX));
 
     read.LoginChk = Boolean(j, "LoginChk");
     read.AdsFreeChk = Boolean(j, "AdsFreeChk");

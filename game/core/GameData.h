@@ -63,6 +63,7 @@ public:
     std::optional<StageSaveData> SSD_Load(int stage) const;
     // The stored record, or a zeroed one (not stored until saved).
     StageSaveData SSD_GetData(int stage) const;
+    // Stores the stage's record as JSON under sd_key + stage; the store is not saved here.
     void SSD_Save(int stage, const StageSaveData& sd) const;
     // Adds one to a counter of the stage's record, stores it and returns the new count.
     int SSD_TotalPlayCnt_Plus(int stage);
@@ -83,6 +84,8 @@ public:
     bool operator==(const GameData&) const = default;
 
 private:
+    // Adds one to a counter of the stage's record, stores it and returns the new count.
+    int SSD_CountPlus(int stage, int StageSaveData::*counter) const;
     int StageListStage() const;
     int CoverCount() const;
 };

@@ -1,5 +1,6 @@
 #include "game/core/MysteryData.h"
 
+#include "game/core/OutcomeWeights.h"
 #include "game/core/RecordJson.h"
 #include "game/core/SpawnEnums.h"
 
@@ -20,28 +21,13 @@ MysteryData::MysteryData()
 
 void MysteryData::InitTotal()
 {
-    total.assign(List_Prob.size(), 0);
-    totalonlyItem.assign(List_Prob.size(), 0);
-    for (std::size_t row = 0; row < List_Prob.size(); ++row) {
-        const std::vector<int>& weights = List_Prob[row];
-        for (std::size_t column = 0; column < weights.size(); ++column) {
-            total[row] += weights[column];
-            if (column < 32 && (PlainItemColumns >> column) & 1u)
-                totalonlyItem[row] += weights[column];
-        }
-    }
+    total = OutcomeWeights::Totals(List_Prob);
+    totalonlyItem = OutcomeWeights::Totals(List_Prob, PlainItemColumns);
 }
 
 std::optional<std::string> MysteryData::Validate() const
 {
-    const std::size_t rows = engine::EnumCount<MysterySettingType>();
-    if (List_Prob.size() != rows)
-        return "List_Prob has " + std::to_string(List_Prob.size()) + " rows, expected " + std::to_string(rows);
-    for (std::size_t row = 0; row < List_Prob.size(); ++row)
-        for (int weight : List_Prob[row])
-            if (weight < 0)
-                return "List_Prob[" + std::to_string(row) + "] has a negative weight";
-    return std::nullopt;
+    return OutcomeWeights::Check(List_Prob, engine::EnumCount<MysterySettingType>());
 }
 
 void to_json(nlohmann::ordered_json& j, const MysteryData& data)

@@ -23,7 +23,7 @@ public:
     void InitTotal();
 
     // Why the table cannot be used (a row missing per setting, a negative
-    // weight); none when it is sound.
+    // weight, a row total past the int range); none when it is sound.
     std::optional<std::string> Validate() const;
 
     bool operator==(const MysteryData&) const = default;

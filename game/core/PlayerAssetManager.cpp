@@ -18,6 +18,18 @@ int SaturatingAdd(int a, int b)
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+// -n, with the one int that has no negative taken as the largest.
+int Negated(int n)
+{
+    return n == INT_MIN ? INT_MAX : -n;
+}
+
+// What is left after paying n; never below zero.
+int Spend(int amount, int n)
+{
+    return std::max(0, SaturatingAdd(amount, Negated(n)));
+}
+
 } // namespace
 
 PlayerAssetManager& PlayerAssetManager::Instance()
@@ -41,20 +53,32 @@ GameData* PlayerAssetManager::Data() const
     return data;
 }
 
-void PlayerAssetManager::Store(const std::string& key, int value, bool uiUpdate)
+bool PlayerAssetManager::ChangeFigure(int GameData::*figure, const std::string& key, bool uiUpdate,
+                                      const std::function<int(int)>& change)
 {
-    SecurityPlayerPrefs::SetInt(key, value);
+    GameData* data = Data();
+    if(!data)
+        return false;
+    data->*figure = change(data->*figure);
+    SecurityPlayerPrefs::SetInt(key, data->*figure);
     SecurityPlayerPrefs::Save();
     if(uiUpdate && TopBarRefresh)
         TopBarRefresh();
+    return true;
 }
 
-void PlayerAssetManager::StoreItem(int idx, int value)
+bool PlayerAssetManager::ChangeItem(int idx, const std::function<int(int)>& change)
 {
-    SecurityPlayerPrefs::SetInt(StoreKeys::MyItem + std::to_string(idx), value);
+    GameData* data = ValidIndex(idx) ? Data() : nullptr;
+    if(!data)
+        return false;
+    int& count = data->MyItemCnt[idx];
+    count = change(count);
+    SecurityPlayerPrefs::SetInt(StoreKeys::MyItem + std::to_string(idx), count);
     SecurityPlayerPrefs::Save();
     if(ItemSlotRefresh)
         ItemSlotRefresh(idx);
+    return true;
 }
 
 int PlayerAssetManager::GetCoin() const
@@ -131,84 +155,58 @@ int PlayerAssetManager::GetMaxExchangesStar() const
 
 void PlayerAssetManager::AddCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyGold = SaturatingAdd(data->MyGold, n);
-        Store(StoreKeys::MyGold, data->MyGold, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyGold, StoreKeys::MyGold, uiUpdate, [n](int coins) { return SaturatingAdd(coins, n); });
 }
 
 void PlayerAssetManager::SubCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyGold = std::max(0, SaturatingAdd(data->MyGold, n == INT_MIN ? INT_MAX : -n));
-        Store(StoreKeys::MyGold, data->MyGold, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyGold, StoreKeys::MyGold, uiUpdate, [n](int coins) { return Spend(coins, n); });
 }
 
 void PlayerAssetManager::UpdateCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyGold = std::max(0, n);
-        Store(StoreKeys::MyGold, data->MyGold, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyGold, StoreKeys::MyGold, uiUpdate, [n](int) { return std::max(0, n); });
 }
 
 void PlayerAssetManager::AddStar(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyStar = SaturatingAdd(data->MyStar, n);
-        Store(StoreKeys::MyStar, data->MyStar, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyStar, StoreKeys::MyStar, uiUpdate, [n](int stars) { return SaturatingAdd(stars, n); });
 }
 
 void PlayerAssetManager::SubStar(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyStar = std::max(0, SaturatingAdd(data->MyStar, n == INT_MIN ? INT_MAX : -n));
-        Store(StoreKeys::MyStar, data->MyStar, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyStar, StoreKeys::MyStar, uiUpdate, [n](int stars) { return Spend(stars, n); });
 }
 
 void PlayerAssetManager::UpdateStar(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyStar = std::max(0, n);
-        Store(StoreKeys::MyStar, data->MyStar, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyStar, StoreKeys::MyStar, uiUpdate, [n](int) { return std::max(0, n); });
 }
 
 void PlayerAssetManager::AddExchangesStar(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->ExchangesStar = SaturatingAdd(data->ExchangesStar, n);
-        Store(StoreKeys::ExchangesStar, data->ExchangesStar, uiUpdate);
-    }
+    ChangeFigure(&GameData::ExchangesStar, StoreKeys::ExchangesStar, uiUpdate,
+                 [n](int exchanges) { return SaturatingAdd(exchanges, n); });
 }
 
 void PlayerAssetManager::AddReservesCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyReservesGold = std::min(SaturatingAdd(data->MyReservesGold, n), RESERVES_COIN_MAX);
-        Store(StoreKeys::MyReservesGold, data->MyReservesGold, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyReservesGold, StoreKeys::MyReservesGold, uiUpdate,
+                 [this, n](int reserves) { return std::min(SaturatingAdd(reserves, n), RESERVES_COIN_MAX); });
 }
 
 void PlayerAssetManager::SubReservesCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyReservesGold = std::max(0, SaturatingAdd(data->MyReservesGold, n == INT_MIN ? INT_MAX : -n));
-        Store(StoreKeys::MyReservesGold, data->MyReservesGold, uiUpdate);
-    }
+    ChangeFigure(&GameData::MyReservesGold, StoreKeys::MyReservesGold, uiUpdate,
+                 [n](int reserves) { return Spend(reserves, n); });
 }
 
 void PlayerAssetManager::UpdateReservesCoin(int n, bool uiUpdate)
 {
-    if(GameData* data = Data()) {
-        data->MyReservesGold = std::min(n, RESERVES_COIN_MAX);
-        Store(StoreKeys::MyReservesGold, data->MyReservesGold, uiUpdate);
-        if(ResultReservesRefresh)
-            ResultReservesRefresh();
-    }
+    const bool changed = ChangeFigure(&GameData::MyReservesGold, StoreKeys::MyReservesGold, uiUpdate,
+                                      [this, n](int) { return std::min(n, RESERVES_COIN_MAX); });
+    if(changed && ResultReservesRefresh)
+        ResultReservesRefresh();
 }
 
 std::vector<int> PlayerAssetManager::GetItemCountList() const
@@ -235,32 +233,17 @@ bool PlayerAssetManager::GetItemCount(int idx, int& count) const
 
 bool PlayerAssetManager::AddItem(int idx, int n)
 {
-    GameData* data = ValidIndex(idx) ? Data() : nullptr;
-    if(!data)
-        return false;
-    data->MyItemCnt[idx] = SaturatingAdd(data->MyItemCnt[idx], n);
-    StoreItem(idx, data->MyItemCnt[idx]);
-    return true;
+    return ChangeItem(idx, [n](int count) { return SaturatingAdd(count, n); });
 }
 
 bool PlayerAssetManager::SubItem(int idx, int n)
 {
-    GameData* data = ValidIndex(idx) ? Data() : nullptr;
-    if(!data)
-        return false;
-    data->MyItemCnt[idx] = SaturatingAdd(data->MyItemCnt[idx], n == INT_MIN ? INT_MAX : -n);
-    StoreItem(idx, data->MyItemCnt[idx]);
-    return true;
+    return ChangeItem(idx, [n](int count) { return SaturatingAdd(count, Negated(n)); });
 }
 
 bool PlayerAssetManager::UpdateItem(int idx, int n)
 {
-    GameData* data = ValidIndex(idx) ? Data() : nullptr;
-    if(!data)
-        return false;
-    data->MyItemCnt[idx] = n;
-    StoreItem(idx, data->MyItemCnt[idx]);
-    return true;
+    return ChangeItem(idx, [n](int) { return n; });
 }
 
 bool PlayerAssetManager::IsItem(int idx, int n) const

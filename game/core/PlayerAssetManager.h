@@ -27,6 +27,7 @@ public:
     std::function<void(int)> ItemSlotRefresh;     // after a booster change, with its index
     std::function<void()> ResultReservesRefresh;  // after UpdateReservesCoin
 
+    // The current figures; 0 without game data.
     int GetCoin() const;
     int GetStar() const;
     int GetExchangesStar() const;
@@ -36,13 +37,18 @@ public:
     std::string GetStarSting() const;
     std::string GetReservesCoinSting() const;
 
+    // Whether there are at least n coins or stars.
     bool IsCoin(int n) const;
     bool IsStar(int n) const;
+    // Whether the stars suffice for the next exchange.
     bool IsExchangesStar() const;
+    // Whether the reserve is full.
     bool IsMaxReservesCoin() const;
     // Stars needed for the next exchange.
     int GetMaxExchangesStar() const;
 
+    // Each changes one figure, stores it and, with uiUpdate, redraws the top bar. Sub never
+    // goes below 0, Update sets the figure, and the reserve stays within RESERVES_COIN_MAX.
     void AddCoin(int n, bool uiUpdate = true);
     void SubCoin(int n, bool uiUpdate = true);
     void UpdateCoin(int n, bool uiUpdate = true);
@@ -54,14 +60,17 @@ public:
     void SubReservesCoin(int n, bool uiUpdate = true);
     void UpdateReservesCoin(int n, bool uiUpdate = true);
 
+    // The three booster counts by index.
     std::vector<int> GetItemCountList() const;
     // Count of a booster, -1 for an index outside 0..2.
     int GetItemCount(int idx) const;
     // True and the count; false and 0 for an index outside 0..2.
     bool GetItemCount(int idx, int& count) const;
+    // Adds, takes or sets a booster count, stores it and redraws its slot; false for an index outside 0..2.
     bool AddItem(int idx, int n);
     bool SubItem(int idx, int n);
     bool UpdateItem(int idx, int n);
+    // Whether the index is valid and there are at least n of that booster.
     bool IsItem(int idx, int n) const;
 
     // Whole number with thousands separators ("N0").
@@ -73,8 +82,12 @@ private:
     PlayerAssetManager() = default;
     GameData* Data() const;
     bool ValidIndex(int idx) const { return idx >= ITEM_IDX_MIN && idx < ITEM_IDX_MAX; }
-    void Store(const std::string& key, int value, bool uiUpdate);
-    void StoreItem(int idx, int value);
+    // Sets one wallet figure to change(old value) and writes it through; false without game data.
+    bool ChangeFigure(int GameData::*figure, const std::string& key, bool uiUpdate,
+                      const std::function<int(int)>& change);
+    // Sets a booster count to change(old count), writes it through and redraws its slot;
+    // false for an index outside 0..2 or without game data.
+    bool ChangeItem(int idx, const std::function<int(int)>& change);
 
     std::function<GameData*()> source;
 };

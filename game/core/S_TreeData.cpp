@@ -1,5 +1,6 @@
 #include "game/core/S_TreeData.h"
 
+#include "game/core/OutcomeWeights.h"
 #include "game/core/RecordJson.h"
 #include "game/core/SpawnEnums.h"
 
@@ -13,22 +14,12 @@ S_TreeData::S_TreeData()
 
 void S_TreeData::InitTotal()
 {
-    total.assign(List_Prob.size(), 0);
-    for (std::size_t row = 0; row < List_Prob.size(); ++row)
-        for (int weight : List_Prob[row])
-            total[row] += weight;
+    total = OutcomeWeights::Totals(List_Prob);
 }
 
 std::optional<std::string> S_TreeData::Validate() const
 {
-    const std::size_t rows = engine::EnumCount<S_TreeSettingType>();
-    if (List_Prob.size() != rows)
-        return "List_Prob has " + std::to_string(List_Prob.size()) + " rows, expected " + std::to_string(rows);
-    for (std::size_t row = 0; row < List_Prob.size(); ++row)
-        for (int weight : List_Prob[row])
-            if (weight < 0)
-                return "List_Prob[" + std::to_string(row) + "] has a negative weight";
-    return std::nullopt;
+    return OutcomeWeights::Check(List_Prob, engine::EnumCount<S_TreeSettingType>());
 }
 
 void to_json(nlohmann::ordered_json& j, const S_TreeData& data)

@@ -49,6 +49,23 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+// The whole text as one number, blanks around it and a leading '+' allowed.
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text)
+{
+    std::string number = Trim(text);
+    if(!number.empty() && number.front() == '+') {
+        number.erase(0, 1);
+        if(!number.empty() && number.front() == '-')
+            return std::nullopt;
+    }
+    T value{};
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if(error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 void SecurityPlayerPrefs::Init(const Secrets& secrets, const std::filesystem::path& storeFile)
@@ -248,32 +265,12 @@ bool SecurityPlayerPrefs::Save()
 
 std::optional<long long> SecurityPlayerPrefs::ParseInteger(const std::string& text)
 {
-    std::string digits = Trim(text);
-    if(!digits.empty() && digits.front() == '+') {
-        digits.erase(0, 1);
-        if(!digits.empty() && digits.front() == '-')
-            return std::nullopt;
-    }
-    long long value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if(error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
+    return ParseNumber<long long>(text);
 }
 
 std::optional<float> SecurityPlayerPrefs::ParseFloat(const std::string& text)
 {
-    std::string number = Trim(text);
-    if(!number.empty() && number.front() == '+') {
-        number.erase(0, 1);
-        if(!number.empty() && number.front() == '-')
-            return std::nullopt;
-    }
-    float value = 0.0f;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if(error != std::errc() || end != number.data() + number.size())
-        return std::nullopt;
-    return value;
+    return ParseNumber<float>(text);
 }
 
 std::optional<bool> SecurityPlayerPrefs::ParseBool(const std::string& text)

@@ -33,12 +33,14 @@ public:
     // Whether the store has its keys and a file.
     static bool IsReady();
 
+    // Stores a value under key, in memory until Save.
     static void SetInt(const std::string& key, int value);
     static void SetLong(const std::string& key, long long value);
     static void SetFloat(const std::string& key, float value);
     static void SetBool(const std::string& key, bool value);
     static void SetString(const std::string& key, const std::string& value);
 
+    // The value under key; defaultValue when it is absent, damaged or not of that type.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static long long GetLong(const std::string& key, long long defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
@@ -52,7 +54,9 @@ public:
     // Writes the store to disk now; false when the write failed.
     static bool Save();
 
-    // The record format, open for tests and tools.
+    // The record format, open for tests and tools: the MD5 hex of a text, the stored form of a
+    // key, and a value's AES form as Base64 and back (none when the store is not ready or the
+    // text does not decrypt).
     static std::string MakeHash(const std::string& text);
     static std::string StoredKey(const std::string& key);
     static std::optional<std::string> Encrypt(const std::string& text);

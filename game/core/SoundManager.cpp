@@ -10,14 +10,15 @@
 #include "game/core/Debug.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/SoundClips.h"
+#include "game/core/StoreKeys.h"
 
 #include <algorithm>
 #include <cmath>
 
 void SoundManager::OnCreate()
 {
-    m_isBGM = SecurityPlayerPrefs::GetInt("isBGM", 1) == 1;
-    m_isEffect = SecurityPlayerPrefs::GetInt("isEffect", 1) == 1;
+    m_isBGM = SecurityPlayerPrefs::GetInt(StoreKeys::isBGM, 1) == 1;
+    m_isEffect = SecurityPlayerPrefs::GetInt(StoreKeys::isEffect, 1) == 1;
     m_isBGMPlaying = false;
     m_curBGM = nullptr;
 

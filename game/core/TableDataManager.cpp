@@ -3,12 +3,27 @@
 #include "game/core/DataManager.h"
 #include "game/core/Debug.h"
 #include "game/core/SecurityPlayerPrefs.h"
+#include "game/core/StoreKeys.h"
 #include "game/core/TableReader.h"
-#include "game/core/ZipManager.h"
 
 #include "engine/io/Resources.h"
 
 namespace {
+
+// Resource path of a table and the words its load failure is logged under.
+struct TableName {
+    const char* path;
+    const char* failure;
+};
+
+constexpr TableName TextTable{"Table/Text", "Load_LocalizingTable"};
+constexpr TableName GoldBoxTable{"Table/2_goldbox", "Load_GoldBox"};
+constexpr TableName ShopTable{"Table/5_store", "Load_Shop"};
+constexpr TableName DailyRewardTable{"Table/4_daily_reward", "Load_DailyReward"};
+constexpr TableName BuyPriceTable{"Table/8_buyprice", "Load_BuyGold error"};
+constexpr TableName AchievementTable{"Table/9_gpgs", "Load_Achivement error"};
+constexpr TableName FreeCoinTable{"Table/11_freecoin", "Load_cp error"};
+constexpr TableName FreeBoxTable{"Table/13_freeBox", "Load_cp error"};
 
 // The error line of a bad record: the table's failure text, then where and why.
 std::string FaultLine(const std::string& failure, const TableReader::Fault& fault)
@@ -31,19 +46,18 @@ void ReadTable(const std::optional<std::string>& text, const std::string& path, 
 }
 
 template <typename Row>
-void ReadList(const std::optional<std::string>& text, const std::string& path, const std::string& failure,
-              std::vector<Row>& list)
+void ReadList(const std::optional<std::string>& text, const TableName& table, std::vector<Row>& list)
 {
     ReadTable<Row>(
-        text, path, [&failure](const TableReader::Fault& fault) { return FaultLine(failure, fault); },
+        text, table.path, [&table](const TableReader::Fault& fault) { return FaultLine(table.failure, fault); },
         [&list](Row row) { list.push_back(std::move(row)); });
 }
 
 template <typename Row>
-const Row* RowAt(const std::vector<Row>& list, int position, const char* table)
+const Row* RowAt(const std::vector<Row>& list, int position, const TableName& table)
 {
     if (position < 0 || static_cast<std::size_t>(position) >= list.size()) {
-        Util::Debug::LogError(std::string(table) + ": no row at position " + std::to_string(position) + " of " +
+        Util::Debug::LogError(std::string(table.path) + ": no row at position " + std::to_string(position) + " of " +
                               std::to_string(list.size()));
         return nullptr;
     }
@@ -61,18 +75,11 @@ void TableDataManager::SetCurrentLanguage(Language language)
 
 std::optional<std::string> TableDataManager::LoadFromResourceZip(const std::string& path) const
 {
+    // A missing table is reported by its loader, which knows what stays empty.
     std::optional<std::string> bytes = engine::Resources::ReadBytes(path);
     if (!bytes)
         return std::nullopt;
-    std::optional<std::string> code = DataManager::ZipCode();
-    if (!code) {
-        Util::Debug::LogError("no zip password to open " + path);
-        return std::nullopt;
-    }
-    std::optional<std::string> text = ZipManager::UnZipText(*bytes, *code);
-    if (!text)
-        Util::Debug::LogError(path + " could not be unzipped");
-    return text;
+    return DataManager::UnzipResource(path, *bytes);
 }
 
 std::optional<std::string> TableDataManager::TableText(const std::string& path) const
@@ -84,49 +91,49 @@ void TableDataManager::Load_LocalizingTable()
 {
     m_LocalizingData.clear();
     ReadTable<LocalizingT>(
-        TableText("Table/Text"), "Table/Text",
+        TableText(TextTable.path), TextTable.path,
         [](const TableReader::Fault& fault) {
-            return "Error :" + std::to_string(fault.record) + "  Load_LocalizingTable: " + fault.message;
+            return "Error :" + std::to_string(fault.record) + "  " + std::string(TextTable.failure) + ": " + fault.message;
         },
         [this](LocalizingT row) { m_LocalizingData.push_back(std::move(row)); });
 }
 
 void TableDataManager::Load_GoldBox()
 {
-    ReadList(TableText("Table/2_goldbox"), "Table/2_goldbox", "Load_GoldBox", m_GoldBoxStage);
+    ReadList(TableText(GoldBoxTable.path), GoldBoxTable, m_GoldBoxStage);
 }
 
 void TableDataManager::Load_Shop()
 {
-    ReadList(TableText("Table/5_store"), "Table/5_store", "Load_Shop", m_ShopList);
+    ReadList(TableText(ShopTable.path), ShopTable, m_ShopList);
 }
 
 void TableDataManager::Load_DailyReward()
 {
-    ReadList(TableText("Table/4_daily_reward"), "Table/4_daily_reward", "Load_DailyReward", m_DailyReward);
+    ReadList(TableText(DailyRewardTable.path), DailyRewardTable, m_DailyReward);
 }
 
 void TableDataManager::Load_BuyGold()
 {
-    ReadList(TableText("Table/8_buyprice"), "Table/8_buyprice", "Load_BuyGold error", m_buyprice);
+    ReadList(TableText(BuyPriceTable.path), BuyPriceTable, m_buyprice);
 }
 
 void TableDataManager::Load_Achivement()
 {
     ReadTable<GPGSAchivement>(
-        TableText("Table/9_gpgs"), "Table/9_gpgs",
-        [](const TableReader::Fault& fault) { return FaultLine("Load_Achivement error", fault); },
+        TableText(AchievementTable.path), AchievementTable.path,
+        [](const TableReader::Fault& fault) { return FaultLine(AchievementTable.failure, fault); },
         [this](GPGSAchivement row) { m_achivement[row.type].push_back(row); });
 }
 
 void TableDataManager::Load_FreeCoinReward()
 {
-    ReadList(TableText("Table/11_freecoin"), "Table/11_freecoin", "Load_cp error", m_FreeRewardlist);
+    ReadList(TableText(FreeCoinTable.path), FreeCoinTable, m_FreeRewardlist);
 }
 
 void TableDataManager::Load_FreeBoxReward()
 {
-    ReadList(TableText("Table/13_freeBox"), "Table/13_freeBox", "Load_cp error", m_FreeBoxlist);
+    ReadList(TableText(FreeBoxTable.path), FreeBoxTable, m_FreeBoxlist);
 }
 
 void TableDataManager::LocalTextSetting(const std::string& code)
@@ -137,7 +144,7 @@ void TableDataManager::LocalTextSetting(const std::string& code)
             break;
         }
     }
-    SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(m_currentLanguage));
+    SecurityPlayerPrefs::SetInt(StoreKeys::CurrenLanguage, static_cast<int>(m_currentLanguage));
 }
 
 std::string TableDataManager::GetLocalizeText(int nIndex) const
@@ -160,30 +167,30 @@ const std::vector<GPGSAchivement>* TableDataManager::GetAchivements(int type) co
 
 const GoldBoxStage* TableDataManager::GetGoldBox(int position) const
 {
-    return RowAt(m_GoldBoxStage, position, "Table/2_goldbox");
+    return RowAt(m_GoldBoxStage, position, GoldBoxTable);
 }
 
 const ShopList* TableDataManager::GetShop(int position) const
 {
-    return RowAt(m_ShopList, position, "Table/5_store");
+    return RowAt(m_ShopList, position, ShopTable);
 }
 
 const DailyReward* TableDataManager::GetDailyReward(int position) const
 {
-    return RowAt(m_DailyReward, position, "Table/4_daily_reward");
+    return RowAt(m_DailyReward, position, DailyRewardTable);
 }
 
 const BuyPrice* TableDataManager::GetBuyPrice(int position) const
 {
-    return RowAt(m_buyprice, position, "Table/8_buyprice");
+    return RowAt(m_buyprice, position, BuyPriceTable);
 }
 
 const FreeReward* TableDataManager::GetFreeReward(int position) const
 {
-    return RowAt(m_FreeRewardlist, position, "Table/11_freecoin");
+    return RowAt(m_FreeRewardlist, position, FreeCoinTable);
 }
 
 const FreeBox* TableDataManager::GetFreeBox(int position) const
 {
-    return RowAt(m_FreeBoxlist, position, "Table/13_freeBox");
+    return RowAt(m_FreeBoxlist, position, FreeBoxTable);
 }

@@ -1,11 +1,22 @@
 #include "game/match/MatchManager.h"
 
 #include "game/board/Board.h"
+#include "game/board/Border.h"
 #include "game/board/GravityDisplayer.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
 #include "game/board/Panel.h"
+#include "game/board/items/ChameleonItem.h"
+#include "game/board/items/DonutItem.h"
+#include "game/board/items/FoodItem.h"
+#include "game/board/items/JellyBearItem.h"
+#include "game/board/items/KeyItem.h"
+#include "game/board/items/MysteryItem.h"
+#include "game/board/items/SpiralItem.h"
+#include "game/board/items/TimeBombItem.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
+#include "game/board/panels/IceCreamCreatorPanel.h"
+#include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/Debug.h"
 #include "game/core/GameManager.h"
@@ -107,14 +118,16 @@ struct SwapMotion {
     }
 };
 
-// Every component of the object tree.
-template <class Fn>
-void ForEachComponent(engine::Object& object, Fn&& fn)
+// Ends the tweens, tasks and delayed calls of an object tree.
+void EndMotion(engine::Object& object)
 {
-    for (const auto& component : object.Components())
-        fn(*component);
+    engine::Tweens::Kill(object);
+    for (const auto& component : object.Components()) {
+        component->StopAllTasks();
+        component->CancelAllInvokes();
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        ForEachComponent(*object.Child(i), fn);
+        EndMotion(*object.Child(i));
 }
 
 } // namespace
@@ -236,6 +249,10 @@ void MatchManager::StartGame(const Stage& stage)
 
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
+    // Every counted piece and panel is back in the pool now, whatever the counts drifted to.
+    ChameleonItem::m_Count = DonutItem::m_Count = FoodItem::m_Count = JellyBearItem::m_Count = 0;
+    KeyItem::m_Count = MysteryItem::m_Count = SpiralItem::m_Count = TimeBombItem::m_Count = 0;
+    IceCreamPanel::m_Count = IceCreamCreatorPanel::m_Count = 0;
     SoundManager::Instance().PlayBGM(engine::Random::Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, true);
     m_CSD = stage;
     if (!m_CSD->isUseGravity)
@@ -276,30 +293,19 @@ void MatchManager::EndGame()
         game->SetGameState(GAMESTATE::WorldMap);
 }
 
+void MatchManager::GoToEditor()
+{
+    engine::Engine::Get().LoadScene("EditorMode");
+}
+
 void MatchManager::EndAttempt()
 {
     StopAllTasks();
     CancelAllInvokes();
-    if (m_gameField) {
-        ForEachComponent(*m_gameField, [](engine::Component& component) {
-            component.StopAllTasks();
-            component.CancelAllInvokes();
-        });
-        std::vector<engine::Object*> objects;
-        ForEachComponent(*m_gameField, [&objects](engine::Component& component) {
-            if (objects.empty() || objects.back() != &component.GetObject())
-                objects.push_back(&component.GetObject());
-        });
-        for (engine::Object* object : objects)
-            engine::Tweens::Kill(*object);
-    }
-    for (Item* item : List_HintItem)
-        if (item)
-            item->GetTransform().SetLocalScale({1, 1, 1});
-    List_HintItem.clear();
-    List_FocusItem.clear();
-    m_HintOffer = false;
-    m_IsFocus = false;
+    if (m_gameField)
+        EndMotion(*m_gameField);
+    HintInit();
+    FocusInit();
 
     isSwitching = false;
     SpecialEffect = 0;
@@ -719,6 +725,7 @@ void MatchManager::BoardSetting(const Stage& stage)
 void MatchManager::PanelSetting(const Stage& stage)
 {
     constexpr float pitch = MatchDefine::BoardWidth;
+    std::vector<Point> outline;
     for (int y = 0; y < MatchDefine::MaxY; ++y) {
         for (int x = 0; x < MatchDefine::MaxX; ++x) {
             const std::size_t index = static_cast<std::size_t>(x + MatchDefine::MaxX * y);
@@ -739,6 +746,7 @@ void MatchManager::PanelSetting(const Stage& stage)
                         board->MaskPanelY(-pitch);
                     if (x == MatchDefine::MaxX - 1)
                         board->MaskPanelY(pitch);
+                    outline.push_back({x, y});
                 } else {
                     board->GenPanel(type, panel.defence, panel.value, addInfo);
                 }
@@ -746,6 +754,8 @@ void MatchManager::PanelSetting(const Stage& stage)
         }
     }
     ConveyerBeltAddSetting();
+    if (m_border)
+        m_border->SetBorderMesh(outline);
 
     m_ListDropStart.clear();
     for (Board* board : m_ListBoard)
@@ -768,6 +778,25 @@ void MatchManager::ConveyerBeltAddSetting()
                 && end->m_ConveyerBeltInfo.WaropIndex == start->m_ConveyerBeltInfo.WaropIndex)
                 start->m_EndBoard = end->m_Board;
     }
+}
+
+ConveyerBeltPanel* MatchManager::GetNextCoveyerBelt(ConveyerBeltPanel* panel)
+{
+    if (!panel || !panel->m_Board || panel->m_ConveyerBeltInfo.Type == ConveyerBeltType::End)
+        return nullptr;
+    Board* board = panel->m_Board;
+    Board* next = nullptr;
+    switch (panel->m_ConveyerBeltInfo.Dir_Out) {
+    case ConveyerBeltDir::Left: next = board->Left(); break;
+    case ConveyerBeltDir::Top: next = board->Top(); break;
+    case ConveyerBeltDir::Right: next = board->Right(); break;
+    case ConveyerBeltDir::Bottom: next = board->Bottom(); break;
+    }
+    if (!next) {
+        Util::Debug::LogError("if(NextBoard == null)");
+        return nullptr;
+    }
+    return next->GetConveyerBeltPanel();
 }
 
 void MatchManager::GetBoardDropStartSetting()
@@ -1146,4 +1175,28 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color)
     if (board)
         ui->ScoreText(Score, board->GetBoardPos(), color);
     ui->ScoreUpdate(GameScore);
+}
+
+void MatchManager::ComboText()
+{
+    IsShowComboText = false;
+    if (m_MatchState == MatchState::Playing && ComboCnt > 3) {
+        if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance())
+            ui->ComboText(ComboCnt);
+        IsShowComboText = true;
+    }
+    ComboCnt = 1;
+}
+
+void MatchManager::MatchBrust(std::vector<Board*>& boards)
+{
+    for (Board* cell : boards) {
+        if (!cell->IsMatchBrust)
+            continue;
+        cell->IsMatchBrust = false;
+        ItemType kind = cell->m_item ? cell->m_item->m_ItemType : ItemType::None;
+        // Line pieces go a moment later, so the match shows before their shot.
+        bool line = kind == ItemType::Line_X || kind == ItemType::Line_Y || kind == ItemType::Line_C;
+        cell->Brust(false, line ? 0.1f : 0.0f, false, true);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Board.h"
 #include "game/core/BoardEnums.h"
 #include "game/core/Stage.h"
 #include "game/core/StateEnums.h"
@@ -21,7 +22,8 @@ class ParticleSystem;
 class SpriteRenderer;
 }
 
-class Board;
+class Border;
+class ConveyerBeltPanel;
 class Item;
 class RewardBox;
 
@@ -38,12 +40,15 @@ public:
     // Scene settings.
     // Parent of the cells and of every pooled piece, panel and effect of the field.
     engine::Object* m_gameField = nullptr;
+    // The field outline.
+    ::Border* m_border = nullptr;
     // Template of a cell, taken from the pool 81 times.
     std::string Board_Template = "board/board";
     ::RewardBox* RewardBox = nullptr;
     engine::SpriteRenderer* m_Background = nullptr;
     // Background sprites (atlas, name), one per group of ten stages.
-    std::vector<std::pair<std::string, std::string>> m_backSprite;
+    std::vector<std::pair<std::string, std::string>> m_backSprite{
+        {"background", "bg_01"}, {"background", "bg_02"}, {"background", "bg_03"}, {"background", "bg_04"}};
     engine::ParticleSystem* m_BackgroundParticle = nullptr;
 
     // The 81 cells, index x + 9 * y.
@@ -107,11 +112,14 @@ public:
     void StartGame();
     // Leaves the stage for the world map.
     void EndGame();
+    // Opens the level editor.
+    void GoToEditor();
     // Makes a step current and runs its Step_Play before returning.
     void SetStep(StepType step);
     // Changes the stage's state and runs what the state starts.
     void SetMatchState(MatchState state);
     void SetTouchState(TouchState state) { m_TouchState = state; }
+
 
     // The cell of column x and row y, or none off the field.
     Board* GetBoard(int x, int y) const;
@@ -164,6 +172,8 @@ public:
     bool CheckDropEnd(int x, int y) const;
     // The refill starts of a stage where everything falls straight down.
     void DropStartSetting();
+    // The belt panel the piece of a belt cell moves on to, or none at a belt's end.
+    ConveyerBeltPanel* GetNextCoveyerBelt(ConveyerBeltPanel* panel);
     // Shows the field and centres it between the display's bars.
     void BoardPosionSetting();
 
@@ -187,10 +197,22 @@ public:
     // True when the piece is one of the pulsing focus pieces.
     bool FocusContainsItem(const Item* item) const;
 
+    // The cells whose panels let a piece exist and burst and whose piece is a T.
+    template <class T>
+    std::vector<Board*> GetItemBoards() const;
+    // The cells that hold a panel of class T.
+    template <class T>
+    std::vector<Board*> GetPanelBoards() const;
+
     // The combo counter of the move, with its sound when asked.
     void ComboPlus(bool sound);
     // Adds to the stage score and shows a caption at the cell when one is given.
     void ScoreTextShow(int Score, Board* board, ColorType color);
+    // At rest: the combo caption for a long chain, and the counter back to 1.
+    void ComboText();
+
+    // Starts the bursts of every cell marked by match detection.
+    void MatchBrust(std::vector<Board*>& boards);
 
 protected:
     void OnCreate() override;
@@ -225,3 +247,23 @@ private:
     static inline MatchManager* s_Instance = nullptr;
     engine::EventHandlerId m_ResolutionHandler = 0;
 };
+
+template <class T>
+std::vector<Board*> MatchManager::GetItemBoards() const
+{
+    std::vector<Board*> out;
+    for (Board* board : m_ListBoard)
+        if (board->IsPanelItemExist() && board->IsPanelItemBrust() && dynamic_cast<T*>(board->m_item))
+            out.push_back(board);
+    return out;
+}
+
+template <class T>
+std::vector<Board*> MatchManager::GetPanelBoards() const
+{
+    std::vector<Board*> out;
+    for (Board* board : m_ListBoard)
+        if (board->template GetPanel<T>())
+            out.push_back(board);
+    return out;
+}

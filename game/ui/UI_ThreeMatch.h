@@ -1,11 +1,15 @@
 #pragma once
 
 #include "game/core/BoardEnums.h"
+#include "game/core/MissionInfo.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/task/Task.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -29,16 +33,32 @@ public:
     virtual void ScoreText(int score, const engine::Vec3& position, ColorType color);
     // Shows the stage score.
     virtual void ScoreUpdate(int score);
+    // Shows the moves left.
+    virtual void MoveLimitSetting(int moves);
+    // The low-moves warning.
+    virtual void MoveWarning();
+    // The "+n" moves animation; done runs when it ends.
+    virtual void MoveCountAni(int add, std::function<void()> done);
+    // Shows the goal slots.
+    virtual void MissionInit(const std::vector<MissionInfo>& missions);
+    // Shows one goal slot's count.
+    virtual void MissionUpdate(int index, const MissionInfo& shown);
+    // Resets the score bar.
+    virtual void ScoreUIInit();
+    // The caption of a long combo.
+    virtual void ComboText(int combo);
+    // Flies a goal icon from target to slot index; done runs when it arrives.
+    virtual engine::Task GetMissionItemAnim(engine::Object* target, int index, MissionKind kind, int sequence,
+        bool scale, std::function<void()> done);
+    // The same with a stele's shape.
+    virtual engine::Task GetMissionItemAnim_Stele(engine::Object* target, int index, MissionKind kind, int sequence,
+        bool scale, int steletype, std::function<void()> done);
     // Stage start: the display back to its opening look.
     virtual void UI_Init();
     // The background of the stage's group.
     virtual void SetBackground(int stageIndex);
     // The shuffle caption.
     virtual void ShufflingText();
-    // Shows the moves left.
-    virtual void MoveLimitSetting(int move);
-    // The low-moves warning.
-    virtual void MoveWarning();
 
     // Where the top and bottom bars meet the field; the field is centred between them.
     engine::Object* m_topPoint = nullptr;

@@ -8,6 +8,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include "game/board/Board.h"
+#include "game/board/Border.h"
 #include "game/board/BoardTemplateTypes.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -120,6 +121,8 @@ MatchHarness::MatchHarness(std::uint32_t seed)
     match = &engine.Create("MatchManager").AddComponent<MatchManager>();
     match->m_gameField = field;
     match->RewardBox = rewardBox;
+    border = &engine.Create("Border").AddComponent<Border>();
+    match->m_border = border;
     engine.Step();
 }
 

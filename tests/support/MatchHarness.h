@@ -16,6 +16,7 @@ class RecordingAudioBackend;
 }
 
 class Board;
+class Border;
 class GameManager;
 class ItemManager;
 class MatchManager;
@@ -87,6 +88,7 @@ public:
     ItemManager* items = nullptr;
     MatchManager* match = nullptr;
     engine::Object* field = nullptr;
+    Border* border = nullptr;
 
 private:
     std::filesystem::path m_previousRoot;

@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One source file and the resource path it is packed to.
 struct Job {
     fs::path source;
     std::string resource;
-    std::string fault;
 };
 
 bool IsStageNumber(const std::string& stem)
@@ -90,14 +90,14 @@ int main(int argc, char** argv)
         const std::string stem = file.stem().string();
         if (file.extension() != ".json" || !IsStageNumber(stem))
             return Fail(file.string() + ": stage files are named N.json with N a stage number");
-        jobs.push_back({file, DataManager::StageResourcePath(std::stoi(stem)), {}});
+        jobs.push_back({file, DataManager::StageResourcePath(std::stoi(stem))});
     }
     for (const fs::path& file : FilesIn(stagesDir / "Item")) {
         const std::string name = file.filename().string();
         if (name == "MysteryData.json")
-            jobs.push_back({file, DataManager::MysteryResourcePath, {}});
+            jobs.push_back({file, DataManager::MysteryResourcePath});
         else if (name == "S_TreeData.json")
-            jobs.push_back({file, DataManager::STreeResourcePath, {}});
+            jobs.push_back({file, DataManager::STreeResourcePath});
         else
             return Fail(file.string() + ": only MysteryData.json and S_TreeData.json belong in Item/");
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
             continue;
         if (file.extension() != ".txt")
             return Fail(file.string() + ": table files are named NAME.txt");
-        jobs.push_back({file, "Table/" + file.stem().string(), {}});
+        jobs.push_back({file, "Table/" + file.stem().string()});
     }
 
     for (Job& job : jobs) {

@@ -74,35 +74,37 @@ void ApplyReverb(std::vector<float>& x, const Reverb& r, int channel)
         x[n] = float(x[n] * (1.0 - r.mix * 0.5) + wet[n] * r.mix);
 }
 
-// Removes any offset from zero.
+// One-pole high-pass that takes out any offset from zero.
+class DcBlocker {
+public:
+    double Process(double x)
+    {
+        const double y = x - x1 + pole * y1;
+        x1 = x;
+        y1 = y;
+        return y;
+    }
+
+private:
+    static constexpr double pole = 0.9995;
+    double x1 = 0, y1 = 0;
+};
+
 void RemoveDc(std::vector<float>& x)
 {
-    const double pole = 0.9995;
-    double x1 = 0, y1 = 0;
-    for (float& s : x) {
-        double y = s - x1 + pole * y1;
-        x1 = s;
-        y1 = y;
-        s = float(y);
-    }
+    DcBlocker blocker;
+    for (float& s : x)
+        s = float(blocker.Process(s));
 }
 
 // The same for a loop: a first round warms the filter so the seam matches.
 void RemoveDcCircular(std::vector<float>& x)
 {
-    const double pole = 0.9995;
-    double x1 = 0, y1 = 0;
-    for (float s : x) {
-        double y = s - x1 + pole * y1;
-        x1 = s;
-        y1 = y;
-    }
-    for (float& s : x) {
-        double y = s - x1 + pole * y1;
-        x1 = s;
-        y1 = y;
-        s = float(y);
-    }
+    DcBlocker blocker;
+    for (float s : x)
+        blocker.Process(s);
+    for (float& s : x)
+        s = float(blocker.Process(s));
 }
 
 void SetLevel(Audio& audio, double loudness, double window)

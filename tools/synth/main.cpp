@@ -3,6 +3,7 @@
 #include "Parser.h"
 #include "WavFile.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,15 +29,14 @@ int main(int argc, char** argv)
     synth::Audio audio = synth::Mixer::Render(std::get<synth::Description>(result));
     // Write beside the target and rename, so a failed run leaves no half file behind.
     std::string temp = std::string(argv[2]) + ".part";
+    bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << synth::WavFile::Encode(audio);
-        if (!out.flush()) {
-            std::cerr << argv[2] << ": cannot write\n";
-            return 1;
-        }
+        written = bool(out.flush());
     }
-    if (std::rename(temp.c_str(), argv[2]) != 0) {
+    if (!written || std::rename(temp.c_str(), argv[2]) != 0) {
+        std::remove(temp.c_str());
         std::cerr << argv[2] << ": cannot write\n";
         return 1;
     }

@@ -11,6 +11,11 @@ class Item;
 class BearJumpStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
+
+    // Every jelly bear becomes a normal piece of its colour (the bear goal is done).
+    static void ReplaceBear();
 
     // Bears that jumped in this step.
     std::vector<Item*> Bears;
@@ -18,4 +23,7 @@ public:
     int JumpCnt = 0;
     Board* board = nullptr;
     Board* top_board = nullptr;
+
+private:
+    void Jump(Board* from, Board* to);
 };

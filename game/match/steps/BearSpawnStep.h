@@ -8,6 +8,8 @@
 class BearSpawnStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
 
     // Candidate bear-start panels.
     std::vector<int> List_PanelIndex;

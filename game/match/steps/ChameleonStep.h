@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/match/steps/BaseStep.h"
+
 #include "engine/core/Math.h"
 
 class Board;
@@ -9,6 +10,8 @@ class Board;
 class ChameleonStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
 
     Board* board = nullptr;
     // Recolour animations still running.

@@ -1,3 +1,12 @@
 #include "game/match/steps/ClearStep.h"
 
-// Its work arrives with the rest of the move's steps; until then it keeps the base behaviour.
+#include "game/match/MatchManager.h"
+
+void ClearStep::Step_Play()
+{
+    MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    if (!mm || mm->m_MatchState != MatchState::Playing)
+        return;
+    mm->SetBonusTimeRandomColor();
+    mm->SetMatchState(MatchState::BonusTime);
+}

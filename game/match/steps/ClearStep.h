@@ -5,4 +5,5 @@
 // Turns a cleared stage into bonus time.
 class ClearStep : public BaseStep {
 public:
+    void Step_Play() override;
 };

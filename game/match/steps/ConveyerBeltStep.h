@@ -6,6 +6,8 @@
 class ConveyerBeltStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
 
     // Belt moves still running.
     int m_MoveCnt = 0;

@@ -6,6 +6,8 @@
 class MagicColorStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
 
     // Spin animations still running.
     int AnimCnt = 0;

@@ -1,9 +1,280 @@
 #include "game/match/steps/MatchingStep.h"
 
+#include "game/board/Board.h"
+#include "game/board/Item.h"
+#include "game/board/Panel.h"
+#include "game/board/items/FoodItem.h"
+#include "game/core/SoundManager.h"
+#include "game/match/MatchManager.h"
+#include "game/match/MissionManager.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+
 void MatchingStep::Step_Init()
 {
     MatchBrust = false;
     list_x.clear();
     list_y.clear();
     list_2x2.clear();
+}
+
+void MatchingStep::Step_Process()
+{
+    MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    if (!mm || mm->SpecialEffect > 0)
+        return;
+    CheckFood();
+    Drop();
+    CheckMatchCondition(mm->m_ListBoard);
+    CheckRing();
+
+    bool busy = std::any_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) {
+        return b->IsItemBrusting || b->PanelBrustingCount > 0 || b->IsDropAnim;
+    });
+    if (MatchBrust) {
+        mm->ComboPlus(true);
+        MatchBrust = false;
+        if (MissionManager* missions = MissionMgr ? MissionMgr : MissionManager::Instance())
+            missions->SequenceInit();
+    }
+    if (busy)
+        return;
+    mm->ComboText();
+    mm->SetStep(StepType::TimeBomb);
+    for (Board* b : mm->m_ListBoard)
+        if (b->m_item)
+            b->m_item->m_WarpPassCount = 0;
+}
+
+void MatchingStep::Drop()
+{
+    MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    for (Board* start : mm->m_ListDropStart)
+        if (start)
+            start->GravityDropItemRow(nullptr);
+}
+
+void MatchingStep::CheckFood()
+{
+    // A copy: taking the food may change nothing here, but the list is shared.
+    std::vector<Panel*> arrivals = Board::ListFoodArvPanel;
+    for (Panel* panel : arrivals) {
+        Board* cell = panel ? panel->m_Board : nullptr;
+        if (!cell || !dynamic_cast<FoodItem*>(cell->m_item) || cell->IsDropAnim || cell->IsItemBrusting)
+            continue;
+        panel->PlaySpriteTweenScale(1.5f);
+        cell->Take();
+    }
+}
+
+void MatchingStep::CheckRing()
+{
+    // Rings pull pieces in once their panel can do it; until then they wait like any panel.
+}
+
+void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)
+{
+    for (int pass = static_cast<int>(ItemType::CondItem_Last); pass >= 0; --pass) {
+        for (Board* cell : boards) {
+            if (!cell->IsMatchingCheck || cell->IsDropAnim || cell->IsItemBrusting || !cell->IsNowItemMatch())
+                continue;
+            cell->FindMatchesHorizontal(list_x);
+            cell->FindMatchesVertical(list_y);
+            cell->FindMatches2X2(list_2x2);
+            if (!SpecailItemCondition(cell, pass))
+                continue;
+            bool jam = std::any_of(list_x.begin(), list_x.end(), [](const Board* b) { return b->IsJamBoard; });
+            for (Board* b : list_x) {
+                b->IsMatchingCheck = false;
+                b->IsMatchBrust = true;
+            }
+            if (jam)
+                for (Board* b : list_x)
+                    if (!b->IsJamBoard)
+                        b->JamPanelCreate(0);
+            MatchBrust = true;
+        }
+    }
+    for (Board* cell : boards)
+        cell->IsMatchingCheck = false;
+    if (MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance())
+        mm->MatchBrust(boards);
+}
+
+bool MatchingStep::SpecailItemCondition(Board* bd, int type)
+{
+    std::size_t r = list_x.size(), v = list_y.size();
+    bool square = !list_2x2.empty();
+    auto make = [&](ItemType kind, const char* sound) {
+        SetSpecailItem(bd, kind);
+        SoundManager::Instance().PlayEffect(sound);
+        return true;
+    };
+    switch (static_cast<ItemType>(type)) {
+    case ItemType::Rainbow:
+        if (r >= 4 || v >= 4)
+            return make(ItemType::Rainbow, "5m");
+        return false;
+    case ItemType::Bomb: {
+        if (r < 2 || v < 2)
+            return false;
+        // An L: every row partner on one side and every column partner on one side.
+        int bits = 0;
+        for (Board* b : list_x)
+            bits |= b->X < bd->X ? 1 : 2;
+        for (Board* b : list_y)
+            bits |= b->Y < bd->Y ? 8 : 4;
+        if (bits == 5 || bits == 6 || bits == 9 || bits == 10)
+            return make(ItemType::Bomb, "tm");
+        return false;
+    }
+    case ItemType::Line_C:
+        if (r >= 2 && v >= 2)
+            return make(ItemType::Line_C, "tm");
+        return false;
+    case ItemType::Line_Y:
+        // Four in a column make the piece that clears a row.
+        if (v >= 3)
+            return make(ItemType::Line_X, "4m");
+        return false;
+    case ItemType::Line_X:
+        if (r >= 3)
+            return make(ItemType::Line_Y, "4m");
+        return false;
+    case ItemType::Butterfly:
+        if (square)
+            return make(ItemType::Butterfly, "4m");
+        return false;
+    case ItemType::Normal:
+        if (r == 2 || v == 2) {
+            bd->m_NextItemType = ItemType::None;
+            BuildLineSet(bd);
+            SetSpecialEffect(nullptr);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void MatchingStep::BuildLineSet(Board* bd)
+{
+    std::vector<Board*> set = list_x;
+    set.push_back(bd);
+    set.insert(set.end(), list_y.begin(), list_y.end());
+    list_x = std::move(set);
+}
+
+Board* MatchingStep::SpecialTarget(Board* bd) const
+{
+    // A cell already promised a new piece keeps it; the next one that can burst takes this one.
+    auto takes = [](const Board* b) {
+        return b && b->m_item && b->m_item->m_Brust && !b->m_item->HaveNextItem && b->m_NextItemType == ItemType::None;
+    };
+    if (takes(bd))
+        return bd;
+    for (Board* b : list_x)
+        if (takes(b))
+            return b;
+    return nullptr;
+}
+
+void MatchingStep::SetSpecailItem(Board* bd, ItemType type)
+{
+    if (type == ItemType::Butterfly) {
+        std::vector<Board*> set = list_x;
+        set.insert(set.end(), list_2x2.begin(), list_2x2.end());
+        set.push_back(bd);
+        set.insert(set.end(), list_y.begin(), list_y.end());
+        list_x = std::move(set);
+    } else {
+        BuildLineSet(bd);
+    }
+    SetSpecialEffect(bd);
+    if (Board* target = SpecialTarget(bd))
+        target->m_NextItemType = type;
+}
+
+void MatchingStep::SetJellyMonCheck()
+{
+    int monsters = 0;
+    for (Board* b : list_x)
+        if (b->m_item && b->m_item->m_ItemType == ItemType::JellyMon)
+            ++monsters;
+    if (monsters < 3)
+        return;
+    for (Board* b : list_x)
+        if (b->m_item && b->m_item->m_ItemType == ItemType::JellyMon)
+            b->m_item->SetColorRandomOther();
+}
+
+void MatchingStep::FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale)
+{
+    if (!to || from.empty())
+        return;
+    engine::Vec3 goal = to->m_item ? to->m_item->GetTransform().Position() : to->GetBoardPos();
+    goal.z -= 1;
+    std::vector<Item*> copies;
+    engine::Sequence& seq = engine::Tweens::NewSequence();
+    for (Board* b : from) {
+        Item* copy = b->CreateItem(b->m_item->m_ItemType, b->m_item->m_Color);
+        if (!copy)
+            continue;
+        engine::Transform& t = copy->GetTransform();
+        engine::Vec3 p = b->m_item->GetTransform().Position();
+        t.SetPosition({p.x, p.y, p.z - 1});
+        t.SetLocalScale({1, 1, 1});
+        seq.Insert(0, engine::Tweens::Scale(t, 1.5f, 0.1f).SetEase(engine::Ease::Linear));
+        seq.Insert(0.15f, engine::Tweens::Move(t, goal, moveTime).SetEase(engine::Ease::Linear));
+        seq.Insert(0.15f, engine::Tweens::Scale(t, endScale, endScale < 1 ? 0.17f : 0.05f).SetEase(engine::Ease::Linear));
+        copies.push_back(copy);
+    }
+    seq.AppendInterval(0.1f);
+    seq.AppendInterval(0.1f);
+    // The copies go back however the sequence ends, so none is left on the field.
+    seq.OnComplete([copies] {
+        for (Item* c : copies)
+            if (c->GetObject().ActiveSelf())
+                c->Destroy();
+    });
+}
+
+void MatchingStep::SetSpecialEffect(Board* bd)
+{
+    Board* monster = nullptr;
+    for (Board* b : list_x)
+        if (b->m_item && b->m_item->m_ItemType == ItemType::JellyMon) {
+            monster = b;
+            break;
+        }
+    if (monster) {
+        // The monster eats the set: the fallable pieces fly into it.
+        SetJellyMonCheck();
+        std::vector<Board*> eaten;
+        for (Board* b : list_x)
+            if (b->IsNowItemDrop() && b->m_item->m_ItemType != ItemType::JellyMon &&
+                std::find(eaten.begin(), eaten.end(), b) == eaten.end()) {
+                b->m_item->SetDestroyTime(0.5f, false);
+                eaten.push_back(b);
+            }
+        FlyCopies(monster, eaten, 0.22f, 0.5f);
+        return;
+    }
+    if (!bd)
+        return;
+    std::vector<Board*> merged;
+    for (Board* b : list_x) {
+        if (!b->IsNowItemDrop() || std::find(merged.begin(), merged.end(), b) != merged.end())
+            continue;
+        ItemType k = b->m_item->m_ItemType;
+        if (k == ItemType::Normal || k == ItemType::JellyBear || k == ItemType::Chameleon) {
+            b->m_item->SetDestroyTime(0.5f, false);
+            merged.push_back(b);
+        }
+    }
+    FlyCopies(bd, merged, 0.15f, 1.0f);
 }

@@ -2,6 +2,8 @@
 
 #include "game/match/steps/BaseStep.h"
 
+#include "game/core/BoardEnums.h"
+
 #include <vector>
 
 class Board;
@@ -10,10 +12,36 @@ class Board;
 class MatchingStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Process() override;
 
     // Matches were found in this frame.
     static inline bool MatchBrust = false;
     std::vector<Board*> list_x;
     std::vector<Board*> list_y;
     std::vector<Board*> list_2x2;
+
+    // Finds the shapes of every flagged cell, strongest first, and starts their bursts.
+    void CheckMatchCondition(std::vector<Board*>& boards);
+    // Whether bd forms the shape of pass type; when it does, the matched set is built and marked.
+    bool SpecailItemCondition(Board* bd, int type);
+    // Builds the matched set of a special shape and marks the cell that receives the new piece.
+    void SetSpecailItem(Board* bd, ItemType type);
+    // The merge animation; bd is none for a plain match.
+    void SetSpecialEffect(Board* bd);
+    // Jelly monsters of a matched set that take new colours.
+    void SetJellyMonCheck();
+    // The refill of this frame from every drop start.
+    void Drop();
+    // Food on its arrival cell is collected.
+    void CheckFood();
+    // Rings pull in a piece of their colour.
+    void CheckRing();
+    // The cell that receives the new piece of the set built from bd, or none.
+    Board* SpecialTarget(Board* bd) const;
+
+private:
+    // Row partners, the examined cell, column partners.
+    void BuildLineSet(Board* bd);
+    // Display copies of the pieces flying into to; they go back to the pool when done.
+    void FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale);
 };

@@ -5,4 +5,5 @@
 // Decides after a move: match again, clear, fail or wait.
 class MissionStep : public BaseStep {
 public:
+    void Step_Play() override;
 };

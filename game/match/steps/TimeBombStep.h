@@ -8,6 +8,7 @@ class Board;
 class TimeBombStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
 
     Board* board = nullptr;
 };

@@ -6,6 +6,8 @@
 class WaitStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
+    void Step_Process() override;
 
     // The next Step_Play is the first wait of the stage.
     bool focuscheck = true;

@@ -118,6 +118,10 @@ TEST_F(ScrollFixture, SpringReachesItsTargetOnce)
     EXPECT_NEAR(WindowY(), 0, 1e-3f);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(spring.IsMoving());
+    // Without any pull the spring would never arrive; it jumps instead.
+    UISpringPanel::Begin(*list, {0, 100, 0}, 0);
+    EXPECT_EQ(list->GetTransform().LocalPosition(), (Vec3{0, 100, 0}));
+    EXPECT_EQ(finished, 2);
 }
 
 // Five recycled rows showing a list of 75 (indices 0 down to -74).

@@ -297,7 +297,8 @@ TEST_F(BoardPanelSetup, ReinitialisingKeepsTheMatchFlagsAndClearsTheRest)
     Panel* cage = b->GetPanel(PanelType::Ice_Cage);
     b->Init(4, 4, *f.match->m_CSD);
     EXPECT_TRUE(b->IsMatchingCheck);
-    EXPECT_EQ(b->m_NextItemType, ItemType::Bomb);
+    // A special piece promised in the last stage is not made in the next one.
+    EXPECT_EQ(b->m_NextItemType, ItemType::None);
     EXPECT_FALSE(b->IsItemBrusting);
     EXPECT_EQ(b->PanelBrustingCount, 0);
     EXPECT_FALSE(b->IsDropAnim);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -362,4 +363,9 @@ TEST(ProbabilityTables, ShapesTotalsAndStoredForm)
     EXPECT_NE(mystery.Validate(), std::nullopt);
     tree.List_Prob[0][3] = -1;
     EXPECT_NE(tree.Validate(), std::nullopt);
+    // Each weight is sound, but the row's total would wrap negative in the draw.
+    S_TreeData huge;
+    huge.List_Prob[2][0] = std::numeric_limits<int>::max();
+    huge.List_Prob[2][1] = 1;
+    EXPECT_NE(huge.Validate(), std::nullopt);
 }

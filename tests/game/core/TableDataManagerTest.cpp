@@ -199,7 +199,7 @@ TEST_F(TableDataManagerTest, ResourcesThatAreMissingOrDamagedGiveNoText)
     fs::create_directories(root / "res" / "Table");
     ASSERT_TRUE(engine::Files::WriteBytes(root / "res" / "Table" / "Text", "not a zip"));
     EXPECT_EQ(fromResources.LoadFromResourceZip("Table/Text"), std::nullopt);
-    EXPECT_TRUE(Logged("Table/Text could not be unzipped"));
+    EXPECT_TRUE(Logged("cannot open the archive of Table/Text"));
     fromResources.Load_LocalizingTable();
     EXPECT_EQ(fromResources.GetLocalizeText(0), "NULL Not Load");
 }

@@ -2,6 +2,7 @@
 #include "tests/support/RecordingInGameDisplay.h"
 
 #include "game/board/Board.h"
+#include "game/board/Border.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
 #include "game/core/ConveyerBeltInfo.h"
 #include "game/match/MatchManager.h"
@@ -126,6 +127,25 @@ TEST(BoardSetup, BeltStartsLinkToTheEndOfTheirBelt)
     EXPECT_EQ(beltOf(12)->m_EndBoard, nullptr);
     EXPECT_EQ(beltOf(46)->m_EndBoard, h.match->m_ListBoard[47]);
     EXPECT_TRUE(h.match->m_ListBoard[10]->IsConveyerBeltBoard);
+
+    // Each belt cell hands on to the belt cell on its outgoing side; an end hands on to none.
+    EXPECT_EQ(h.match->GetNextCoveyerBelt(beltOf(11)), beltOf(12));
+    EXPECT_EQ(h.match->GetNextCoveyerBelt(beltOf(12)), beltOf(13));
+    EXPECT_EQ(h.match->GetNextCoveyerBelt(beltOf(13)), nullptr);
+    EXPECT_EQ(h.match->GetNextCoveyerBelt(beltOf(46)), beltOf(47));
+}
+
+TEST(BoardSetup, TheOutlineGoesRoundTheFloorCells)
+{
+    MatchHarness h;
+    Stage stage = MatchHarness::PlainStage();
+    for (int i : {0, 1, 40, 80})
+        stage.panels[static_cast<std::size_t>(i)].listinfo = {{PanelType::Default_Empty, 0, 0, std::nullopt}};
+    h.StartStage(stage);
+    ASSERT_EQ(h.border->m_Points.size(), 77u);
+    EXPECT_EQ(h.border->m_Points.front(), (Point{2, 0}));
+    EXPECT_EQ(h.border->m_Points.back(), (Point{7, 8}));
+    EXPECT_EQ(std::count(h.border->m_Points.begin(), h.border->m_Points.end(), Point{4, 4}), 0);
 }
 
 struct MaskCase {

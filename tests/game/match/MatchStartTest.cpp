@@ -6,6 +6,8 @@
 #include "game/board/Board.h"
 #include "game/board/GravityDisplayer.h"
 #include "game/board/Item.h"
+#include "game/board/items/DonutItem.h"
+#include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -192,6 +194,7 @@ struct EasingCase {
     // A colour the stage protects (a colour mission or a ring); 0 for none.
     int orderColour;
     int ringColour;
+    int crackerColour;
     std::vector<int> expectedColours;
     int expectedProb;
 };
@@ -210,6 +213,8 @@ TEST_P(ColourEasing, AfterRepeatedFailures)
     }
     if (c.ringColour)
         stage.panels[40].listinfo.push_back({PanelType::Ring, c.ringColour, 0, std::nullopt});
+    if (c.crackerColour)
+        stage.panels[41].listinfo.push_back({PanelType::Cracker, c.crackerColour, 0, std::nullopt});
     h.StartStage(stage, 5);
 
     std::vector<int> colours;
@@ -221,13 +226,14 @@ TEST_P(ColourEasing, AfterRepeatedFailures)
 
 INSTANTIATE_TEST_SUITE_P(Table, ColourEasing,
     testing::Values(
-        EasingCase{"ThreeFailuresChangeNothing", 3, 6, 0, 0, {1, 2, 3, 4, 5, 6}, 0},
-        EasingCase{"FourFailuresEaseTheHighest", 4, 6, 0, 0, {1, 2, 3, 4, 5, 6}, 3},
-        EasingCase{"ColourMissionIsNeverEased", 4, 6, 6, 0, {1, 2, 3, 4, 6, 5}, 3},
-        EasingCase{"NineFailuresRemoveOneOfSix", 9, 6, 0, 0, {1, 2, 3, 4, 5}, 8},
-        EasingCase{"NineFailuresKeepFourColours", 9, 4, 0, 0, {1, 2, 3, 4}, 8},
-        EasingCase{"RingColourIsNeverRemovedOrEased", 9, 6, 0, 6, {1, 2, 3, 6, 4}, 8},
-        EasingCase{"ElevenFailuresHideTheColour", 11, 5, 0, 0, {1, 2, 3, 4}, 10}),
+        EasingCase{"ThreeFailuresChangeNothing", 3, 6, 0, 0, 0, {1, 2, 3, 4, 5, 6}, 0},
+        EasingCase{"FourFailuresEaseTheHighest", 4, 6, 0, 0, 0, {1, 2, 3, 4, 5, 6}, 3},
+        EasingCase{"ColourMissionIsNeverEased", 4, 6, 6, 0, 0, {1, 2, 3, 4, 6, 5}, 3},
+        EasingCase{"NineFailuresRemoveOneOfSix", 9, 6, 0, 0, 0, {1, 2, 3, 4, 5}, 8},
+        EasingCase{"NineFailuresKeepFourColours", 9, 4, 0, 0, 0, {1, 2, 3, 4}, 8},
+        EasingCase{"RingColourIsNeverRemovedOrEased", 9, 6, 0, 6, 0, {1, 2, 3, 6, 4}, 8},
+        EasingCase{"CrackerColourIsNeverEased", 4, 6, 0, 0, 6, {1, 2, 3, 4, 6, 5}, 3},
+        EasingCase{"ElevenFailuresHideTheColour", 11, 5, 0, 0, 0, {1, 2, 3, 4}, 10}),
     [](const testing::TestParamInfo<EasingCase>& info) { return info.param.name; });
 
 TEST(MatchStart, EasedColourNeverAppearsFromElevenFailures)
@@ -426,8 +432,12 @@ TEST(MatchStart, RestartCancelsWhatThePreviousAttemptStarted)
     MatchingStep::MatchBrust = true;
     Board::ListSeed = {ColorType::RED};
     Board::IsTutorialSeed = true;
+    DonutItem::m_Count = 3;
+    IceCreamPanel::m_Count = 2;
 
     h.StartStage(MatchHarness::PlainStage(4, 30));
+    EXPECT_EQ(DonutItem::m_Count, 0);
+    EXPECT_EQ(IceCreamPanel::m_Count, 0);
     EXPECT_FALSE(h.match->isSwitching);
     EXPECT_EQ(h.match->SpecialEffect, 0);
     EXPECT_FALSE(BaseStep::isItemStep);
@@ -491,6 +501,8 @@ TEST(MatchStart, SetStepRunsTheNewStepBeforeReturning)
     std::vector<std::string> trace;
     h.match->m_DicStep[StepType::TimeBomb] = std::make_unique<HandOnStep>(StepType::IceCream, trace);
     h.match->m_DicStep[StepType::IceCream] = std::make_unique<HandOnStep>(StepType::Wait, trace);
+    // The real wait step would start a shuffle on this empty board.
+    h.match->m_DicStep[StepType::Wait] = std::make_unique<BaseStep>();
     h.match->SetStep(StepType::TimeBomb);
     trace.push_back("caller sees " + std::string(engine::EnumName(h.match->m_StepType).value_or("?")));
     const std::vector<std::string> expected = {"play IceCream", "play Wait", "after Wait", "after Wait", "caller sees Wait"};

@@ -171,9 +171,33 @@ INSTANTIATE_TEST_SUITE_P(Table, SwapTable,
         // g g at (3,4) (4,4); the g at (5,5) moves up into (5,4).
         SwapCase{"LineOfThreeByTheMovedPiece", {{3, 4, "g"}, {5, 5, "g"}}, 5, 5, 5, 4, true},
         SwapCase{"LineOfThreeByThePartner", {{3, 4, "g"}, {5, 5, "g"}}, 5, 4, 5, 5, true},
-        // g at (3,4) (4,4) (3,5); the g at (4,6) moves up and closes the square.
-        SwapCase{"SquareOnly", {{3, 4, "g"}, {3, 5, "g"}, {4, 6, "g"}}, 4, 6, 4, 5, true}),
+        // r at (1,1) (1,2) (2,2); the r at (3,1) moves left and closes the square, and no line.
+        SwapCase{"SquareOnly", {{1, 1, "r"}, {1, 2, "r"}, {2, 2, "r"}, {3, 1, "r"}}, 3, 1, 2, 1, true}),
     [](const testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
+
+TEST_F(Switching, TheMoveSearchCountsLinesButNotSquares)
+{
+    Apply({{1, 1, "r"}, {1, 2, "r"}, {2, 2, "r"}, {3, 1, "r"}, {3, 4, "g"}, {5, 5, "g"}});
+    // The red from (3,1) would only close a square at (2,1); the green from (5,5) lines up at (5,4).
+    EXPECT_FALSE(h.match->IsPossibleMatch(h.Cell(2, 1), ColorType::RED, SQR_DIR::RIGHT));
+    EXPECT_TRUE(h.match->IsPossibleMatch(h.Cell(5, 4), ColorType::GREEN, SQR_DIR::BOTTOM));
+    // The side the piece comes from is never walked: the greens right of (2,4) count only
+    // for a green that does not come from there.
+    EXPECT_FALSE(h.match->IsPossibleMatch(h.Cell(2, 4), ColorType::GREEN, SQR_DIR::RIGHT));
+    EXPECT_TRUE(h.match->IsPossibleMatch(h.Cell(2, 4), ColorType::GREEN, SQR_DIR::TOP));
+    EXPECT_GE(h.match->GetCanSwitchingCount(h.Cell(5, 5)), 1);
+}
+
+TEST_F(Switching, TwoPiecesThatCombineCountAsAMove)
+{
+    CombiningItem& a = PlaceCombining(2, 2, ItemType::Line_X, {ItemType::Line_Y});
+    PlaceCombining(3, 2, ItemType::Line_Y, {});
+    EXPECT_TRUE(h.match->IsPossibleCombin(h.Cell(2, 2), h.Cell(3, 2)));
+    EXPECT_TRUE(h.match->IsPossibleCombin(h.Cell(3, 2), h.Cell(2, 2)));
+    EXPECT_FALSE(h.match->IsPossibleCombin(h.Cell(2, 2), h.Cell(2, 3)));
+    a.partners.clear();
+    EXPECT_FALSE(h.match->IsPossibleCombin(h.Cell(2, 2), h.Cell(3, 2)));
+}
 
 TEST_F(Switching, TakesElevenFramesAtSixtyFramesASecond)
 {
@@ -283,6 +307,7 @@ TEST_P(CombinationTable, TakesTheCombinationPath)
     EXPECT_EQ(h.match->m_CSD->limit_Move, 19);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(h.match->ComboCnt, 2);
+    EXPECT_EQ(Clips(h, "combo1"), 0);
     EXPECT_EQ(h.match->m_StepType, StepType::Matching);
     EXPECT_TRUE(BaseStep::isItemStep);
     EXPECT_EQ(Clips(h, "popup"), 0);
