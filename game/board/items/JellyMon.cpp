@@ -98,7 +98,7 @@ void JellyMon::Copy(Item* item)
     if (!other)
         return;
     m_EatCnt = other->m_EatCnt;
-    if (IsFull())
+    if (m_IsFull())
         SetFullSprite();
 }
 
@@ -110,7 +110,7 @@ void JellyMon::Brust(std::function<void()>)
 
 void JellyMon::SetSprite(int index)
 {
-    Item::SetSprite(IsFull() ? index + 6 : index);
+    Item::SetSprite(m_IsFull() ? index + 6 : index);
     if (SpriteAnim && index >= 0 && index < static_cast<int>(List_FrameInfo.size()))
         SpriteAnim->SetFrames(List_FrameInfo[static_cast<std::size_t>(index)]);
 }
@@ -166,7 +166,7 @@ void JellyMon::OnFrame()
     Item::OnFrame();
     if (animplay && (!SpriteAnim || !SpriteAnim->IsPlaying())) {
         animplay = false;
-        if (IsFull())
+        if (m_IsFull())
             SetFullSprite();
     }
 }
@@ -196,7 +196,7 @@ void JellyMon::OnTouchUp()
     if (!mm || mm->m_MatchState != MatchState::Playing || mm->m_StepType != StepType::Wait)
         return;
     Item::OnTouchUp();
-    if (SwitchingTouch || !IsFull() || JellyMon_Fly)
+    if (SwitchingTouch || !m_IsFull() || JellyMon_Fly)
         return;
     if (!m_BrustJellyMon) {
         mm->HintInit();
@@ -252,6 +252,8 @@ void JellyMon::Fly(Board* target)
         MatchManager* mm = MatchMgr();
         if (mm)
             mm->SetTouchState(TouchState::Switching);
+        if (m_Board && m_Board->IsJamBoard)
+            target->JamPanelCreate(0);
         ColorType colour = mm ? mm->GetRandomColor() : m_Color;
         m_EatCnt = 0;
         SetColor(colour);

@@ -55,7 +55,7 @@ public:
     void OnTouchUp() override;
 
     // True once more than 10 pieces were eaten.
-    bool IsFull() const { return m_EatCnt >= MaxEatCnt; }
+    bool m_IsFull() const { return m_EatCnt >= MaxEatCnt; }
     // One eaten piece.
     void EatCount() { ++m_EatCnt; }
     // The eating frames of its colour, once.

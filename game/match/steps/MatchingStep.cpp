@@ -4,6 +4,7 @@
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
 #include "game/board/items/FoodItem.h"
+#include "game/board/items/JellyMon.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
@@ -251,13 +252,16 @@ void MatchingStep::SetSpecialEffect(Board* bd)
             monster = b;
             break;
         }
-    if (monster) {
+    auto* hungry = monster ? dynamic_cast<JellyMon*>(monster->m_item) : nullptr;
+    if (hungry && !hungry->m_IsFull()) {
         // The monster eats the set: the fallable pieces fly into it.
+        hungry->Animation_play();
         SetJellyMonCheck();
         std::vector<Board*> eaten;
         for (Board* b : list_x)
             if (b->IsNowItemDrop() && b->m_item->m_ItemType != ItemType::JellyMon &&
                 std::find(eaten.begin(), eaten.end(), b) == eaten.end()) {
+                hungry->EatCount();
                 b->m_item->SetDestroyTime(0.5f, false);
                 eaten.push_back(b);
             }

@@ -77,13 +77,13 @@ TEST_F(JellyMonTest, TheEleventhPieceMakesItFullWhenTheEatingEnds)
 {
     JellyMon* m = Monster(4, 4, 10);
     ASSERT_NE(m, nullptr);
-    EXPECT_FALSE(m->IsFull());
+    EXPECT_FALSE(m->m_IsFull());
     EXPECT_EQ(Shown(m), "item_jellymon_03");
     EXPECT_FALSE(m->TouchEffect->GetObject().ActiveSelf());
 
     m->EatCount();
     m->Animation_play();
-    EXPECT_TRUE(m->IsFull());
+    EXPECT_TRUE(m->m_IsFull());
     EXPECT_TRUE(m->SpriteAnim->IsPlaying());
     EXPECT_FALSE(m->TouchEffect->GetObject().ActiveSelf());
     f.harness.Advance(0.5f);
