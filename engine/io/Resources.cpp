@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
-
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -32,6 +31,18 @@ bool IsInside(const fs::path& inner, const fs::path& outer)
     return true;
 }
 
+// Reads the resource with one of the file readers; a missing one is logged.
+std::optional<std::string> ReadWith(const std::string& path, std::optional<std::string> (*read)(const fs::path&))
+{
+    auto full = Resources::Resolve(path);
+    if(!full)
+        return std::nullopt;
+    auto content = read(*full);
+    if(!content)
+        Report("missing resource \"" + path + "\"");
+    return content;
+}
+
 } // namespace
 
 void Resources::SetRoot(const fs::path& root)
@@ -46,8 +57,12 @@ const fs::path& Resources::Root()
 
 std::optional<fs::path> Resources::Resolve(const std::string& path)
 {
-    if(path.empty() || path.find('\0') != std::string::npos) {
+    if(path.empty()) {
         Report("refused empty resource path");
+        return std::nullopt;
+    }
+    if(path.find('\0') != std::string::npos) {
+        Report("refused resource path with a NUL byte");
         return std::nullopt;
     }
     const fs::path relative(path);
@@ -79,21 +94,25 @@ std::optional<fs::path> Resources::Resolve(const std::string& path)
 
 std::optional<std::string> Resources::ReadBytes(const std::string& path)
 {
-    auto full = Resolve(path);
-    if(!full)
-        return std::nullopt;
-    auto bytes = Files::ReadBytes(*full);
-    if(!bytes)
-        Report("missing resource \"" + path + "\"");
-    return bytes;
+    return ReadWith(path, Files::ReadBytes);
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& path)
 {
-    auto bytes = ReadBytes(path);
-    if(bytes && bytes->starts_with("\xEF\xBB\xBF"))
-        bytes->erase(0, 3);
-    return bytes;
+    return ReadWith(path, Files::ReadText);
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const std::string& path)
+{
+    auto text = ReadText(path);
+    if(!text)
+        return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if(json.is_discarded()) {
+        Report("resource \"" + path + "\" is not valid JSON");
+        return std::nullopt;
+    }
+    return json;
 }
 
 bool Resources::Exists(const std::string& path)

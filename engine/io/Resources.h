@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ public:
     static std::optional<std::string> ReadBytes(const std::string& path);
     // Resource as UTF-8 text with a leading byte-order mark dropped.
     static std::optional<std::string> ReadText(const std::string& path);
+    // Resource parsed as JSON; none (and a log line) when missing, refused or not valid JSON.
+    static std::optional<nlohmann::json> ReadJson(const std::string& path);
     // Whether a readable file exists at the path (refused paths do not exist).
     static bool Exists(const std::string& path);
     // The file the path names inside the root; none when the path is refused.

@@ -2,14 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/io/JsonValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
 TemplateFields::TemplateFields(const nlohmann::json& fields, Object& root, std::string where)
-    : m_fields(fields), m_root(root), m_where(std::move(where))
+    : m_fields(fields), m_root(root), m_where("template " + where)
 {
 }
 
@@ -20,49 +23,33 @@ bool TemplateFields::Has(const std::string& key) const
 
 void TemplateFields::Complain(const std::string& key, const char* expected) const
 {
-    Log::EngineError("template " + m_where + ": field '" + key + "' is not " + expected + "; default used");
+    Log::EngineError(m_where + ": field '" + key + "' is not " + expected + "; default used");
 }
 
 bool TemplateFields::Bool(const std::string& key, bool fallback) const
 {
-    if (!Has(key)) return fallback;
-    const auto& v = m_fields[key];
-    if (v.is_boolean()) return v.get<bool>();
-    Complain(key, "a boolean");
-    return fallback;
+    return JsonValue::Flag(m_fields, key, fallback, m_where);
 }
 
 int TemplateFields::Int(const std::string& key, int fallback) const
 {
-    return static_cast<int>(Int64(key, fallback));
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(Int64(key, fallback), Limits::min(), Limits::max()));
 }
 
 std::int64_t TemplateFields::Int64(const std::string& key, std::int64_t fallback) const
 {
-    if (!Has(key)) return fallback;
-    const auto& v = m_fields[key];
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number()) return static_cast<std::int64_t>(v.get<double>());
-    Complain(key, "a number");
-    return fallback;
+    return JsonValue::Integer(m_fields, key, fallback, m_where);
 }
 
 float TemplateFields::Float(const std::string& key, float fallback) const
 {
-    if (!Has(key)) return fallback;
-    const auto& v = m_fields[key];
-    if (v.is_number()) return v.get<float>();
-    Complain(key, "a number");
-    return fallback;
+    return JsonValue::Number(m_fields, key, fallback, m_where);
 }
 
 std::string TemplateFields::String(const std::string& key, const std::string& fallback) const
 {
-    if (!Has(key)) return fallback;
-    const auto& v = m_fields[key];
-    if (v.is_string()) return v.get<std::string>();
-    Complain(key, "a string");
-    return fallback;
+    return JsonValue::Text(m_fields, key, fallback, m_where);
 }
 
 bool TemplateFields::ReadFloats(const nlohmann::json& value, float* out, int minCount, int maxCount)
@@ -142,7 +129,7 @@ Object* TemplateFields::ObjectAt(const std::string& key) const
     std::string path = m_fields[key].get<std::string>();
     if (path.empty() || path == ".") return &m_root;
     Object* found = m_root.Find(path);
-    if (!found) Log::EngineError("template " + m_where + ": field '" + key + "' names no object '" + path + "'");
+    if (!found) Log::EngineError(m_where + ": field '" + key + "' names no object '" + path + "'");
     return found;
 }
 

@@ -51,6 +51,7 @@ private:
 
     const nlohmann::json& m_fields;
     Object& m_root;
+    // Starts every log line: the template, object and component being read.
     std::string m_where;
 };
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Resources.h"
 #include "engine/render/AnimationEventReceiver.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/IColorTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -89,42 +91,52 @@ size_t KeyAt(const std::vector<AnimationClip::Key>& keys, float time)
     return i;
 }
 
+// How far the time lies from key i towards the next one (0 at or past the last key).
+float Between(const std::vector<AnimationClip::Key>& keys, size_t i, float time)
+{
+    if (i + 1 >= keys.size() || time <= keys[i].time)
+        return 0;
+    float span = keys[i + 1].time - keys[i].time;
+    return span > 0 ? Clamp01((time - keys[i].time) / span) : 1.0f;
+}
+
 } // namespace
 
 std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const std::string& where)
 {
+    const std::string context = "animation " + where;
     if (!json.is_object()) {
-        Log::EngineError("animation " + where + ": not a JSON object");
+        Log::EngineError(context + ": not a JSON object");
         return std::nullopt;
     }
     AnimationClip clip;
-    clip.name_ = json.value("name", where);
-    clip.loop_ = json.value("loop", false);
+    clip.name_ = JsonValue::Text(json, "name", where, context);
+    clip.loop_ = JsonValue::Flag(json, "loop", false, context);
     float lastKey = 0;
     if (auto curves = json.find("curves"); curves != json.end()) {
         if (!curves->is_array()) {
-            Log::EngineError("animation " + where + ": 'curves' is not a list");
+            Log::EngineError(context + ": 'curves' is not a list");
             return std::nullopt;
         }
         for (const auto& c : *curves) {
-            auto property = c.is_object() ? PropertyNamed(c.value("property", "")) : std::nullopt;
+            auto property = c.is_object() ? PropertyNamed(JsonValue::Text(c, "property", "", context)) : std::nullopt;
             if (!property) {
-                Log::EngineError("animation " + where + ": a curve has no known property");
+                Log::EngineError(context + ": a curve has no known property");
                 return std::nullopt;
             }
             Curve curve;
-            curve.path = c.value("path", "");
+            curve.path = JsonValue::Text(c, "path", "", context);
             curve.property = *property;
             const auto keys = c.find("keys");
             if (keys == c.end() || !keys->is_array() || keys->empty()) {
-                Log::EngineError("animation " + where + ": a curve of '" + curve.path + "' has no keys");
+                Log::EngineError(context + ": a curve of '" + curve.path + "' has no keys");
                 return std::nullopt;
             }
             for (const auto& k : *keys) {
                 Key key;
                 if (!k.is_object() || !k.contains("time") || !k["time"].is_number() || !k.contains("value") ||
                     !ReadKey(k["value"], curve.property, key)) {
-                    Log::EngineError("animation " + where + ": a key of '" + curve.path + "' is malformed");
+                    Log::EngineError(context + ": a key of '" + curve.path + "' is malformed");
                     return std::nullopt;
                 }
                 key.time = k["time"].get<float>();
@@ -139,40 +151,28 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
         for (const auto& e : *events) {
             if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("method") ||
                 !e["method"].is_string()) {
-                Log::EngineError("animation " + where + ": an event is malformed");
+                Log::EngineError(context + ": an event is malformed");
                 return std::nullopt;
             }
-            clip.events_.push_back({e["time"].get<float>(), e["method"].get<std::string>(), e.value("argument", "")});
+            clip.events_.push_back({e["time"].get<float>(), e["method"].get<std::string>(),
+                                    JsonValue::Text(e, "argument", "", context)});
             lastKey = std::max(lastKey, clip.events_.back().time);
         }
         std::stable_sort(clip.events_.begin(), clip.events_.end(),
                          [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
     }
-    clip.length_ = json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : lastKey;
-    if (clip.length_ < 0)
-        clip.length_ = 0;
+    clip.length_ = std::max(0.0f, JsonValue::Number(json, "length", lastKey, context));
     return clip;
 }
 
 const AnimationClip* AnimationClip::Find(const std::string& path)
 {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second ? &*it->second : nullptr;
-    std::optional<AnimationClip> clip;
-    std::string file = "animations/" + path + ".json";
-    if (auto text = Resources::Exists(file) ? Resources::ReadText(file) : std::nullopt) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded())
-            Log::EngineError("animation " + path + ": not valid JSON");
-        else
-            clip = FromJson(json, path);
-    } else {
-        Log::EngineError("animation missing: " + path);
-    }
-    auto& slot = cache[path];
-    slot = std::move(clip);
-    return slot ? &*slot : nullptr;
+    // A missing or broken clip is remembered too, so it is reported once.
+    auto [it, fresh] = Cache().try_emplace(path);
+    if (fresh)
+        if (auto json = Resources::ReadJson("animations/" + path + ".json"))
+            it->second = FromJson(*json, path);
+    return it->second ? &*it->second : nullptr;
 }
 
 void AnimationClip::ClearCache() { Cache().clear(); }
@@ -186,16 +186,13 @@ void AnimationClip::Sample(Object& root, float time) const
         const auto& keys = curve.keys;
         size_t i = KeyAt(keys, time);
         const Key& a = keys[i];
+        const Key& b = keys[std::min(i + 1, keys.size() - 1)];
+        const float f = Between(keys, i, time);
         switch (curve.property) {
         case Property::Position:
         case Property::Scale:
         case Property::Rotation: {
-            Vec3 v = a.vector;
-            if (i + 1 < keys.size() && time > a.time) {
-                const Key& b = keys[i + 1];
-                float span = b.time - a.time;
-                v = Lerp(a.vector, b.vector, span > 0 ? Clamp01((time - a.time) / span) : 1.0f);
-            }
+            Vec3 v = Lerp(a.vector, b.vector, f);
             Transform& t = target->GetTransform();
             if (curve.property == Property::Position)
                 t.SetLocalPosition(v);
@@ -206,12 +203,7 @@ void AnimationClip::Sample(Object& root, float time) const
             break;
         }
         case Property::Alpha: {
-            float v = a.number;
-            if (i + 1 < keys.size() && time > a.time) {
-                const Key& b = keys[i + 1];
-                float span = b.time - a.time;
-                v = Lerp(a.number, b.number, span > 0 ? Clamp01((time - a.time) / span) : 1.0f);
-            }
+            float v = Lerp(a.number, b.number, f);
             for (const auto& c : target->Components())
                 if (auto* colored = dynamic_cast<IColorTarget*>(c.get())) {
                     Color color = colored->GetColor();
@@ -255,6 +247,22 @@ void AnimationClip::FireEvents(Object& root, float from, float to, const std::fu
             Log::EngineError("animation " + name_ + ": nothing on '" + root.Name() + "' takes the event " + e.method);
         if (keepGoing && !keepGoing())
             return;
+    }
+}
+
+void AnimationClip::FireEventsAlong(Object& root, float from, float to, const std::function<bool()>& keepGoing) const
+{
+    // Events at time 0 belong to the first step after the start.
+    const float start = from == 0 ? -1e-6f : from;
+    if (!loop_ || length_ <= 0) {
+        if (start < length_)
+            FireEvents(root, start, to, keepGoing);
+        return;
+    }
+    for (int k = static_cast<int>(std::floor(std::max(start, 0.0f) / length_));
+         k * length_ <= to && (!keepGoing || keepGoing()); ++k) {
+        const float base = k * length_;
+        FireEvents(root, start - base, std::min(to - base, length_), keepGoing);
     }
 }
 

@@ -59,6 +59,10 @@ public:
     // Calls the events whose time lies in (from, to] on the root's receivers, in time order;
     // stops early once keepGoing (when given) says the clip no longer plays.
     void FireEvents(Object& root, float from, float to, const std::function<bool()>& keepGoing = {}) const;
+    // Calls the events passed while playing on from one time to another (times run on past the
+    // length: a looping clip fires every pass in turn, a one-shot clip nothing after its end).
+    // Starting from 0 includes the events at 0.
+    void FireEventsAlong(Object& root, float from, float to, const std::function<bool()>& keepGoing) const;
 
 private:
     std::string name_;

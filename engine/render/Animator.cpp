@@ -120,21 +120,8 @@ void Animator::Advance(float seconds)
     float after = time_ + seconds * speed * StateSpeed();
     unsigned pass = entered_;
     auto still = [this, pass] { return pass == entered_; };
-    if (clip) {
-        float length = clip->Length();
-        // Events at time 0 belong to the first step after entering the state.
-        float from = before == 0 ? -1e-6f : before;
-        if (clip->Loop() && length > 0) {
-            // Each pass of the loop fires its events in turn.
-            for (int k = static_cast<int>(std::floor(std::max(from, 0.0f) / length));
-                 k * length <= after && pass == entered_; ++k) {
-                float base = k * length;
-                clip->FireEvents(GetObject(), from - base, std::min(after - base, length), still);
-            }
-        } else if (from < length) {
-            clip->FireEvents(GetObject(), from, after, still);
-        }
-    }
+    if (clip)
+        clip->FireEventsAlong(GetObject(), before, after, still);
     if (pass != entered_)
         return; // an event jumped to another state
     time_ = after;

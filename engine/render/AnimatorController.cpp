@@ -1,6 +1,7 @@
 #include "engine/render/AnimatorController.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ std::map<std::string, std::optional<AnimatorController>>& Cache()
 
 std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json, const std::string& where)
 {
+    const std::string context = "animator " + where;
     if (!json.is_object()) {
-        Log::EngineError("animator " + where + ": not a JSON object");
+        Log::EngineError(context + ": not a JSON object");
         return std::nullopt;
     }
     AnimatorController c;
@@ -29,17 +31,17 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
 
     const auto states = json.find("states");
     if (states == json.end() || !states->is_array() || states->empty()) {
-        Log::EngineError("animator " + where + ": no states");
+        Log::EngineError(context + ": no states");
         return std::nullopt;
     }
     for (const auto& s : *states) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-            Log::EngineError("animator " + where + ": a state has no name");
+            Log::EngineError(context + ": a state has no name");
             return std::nullopt;
         }
         State state;
         state.name = s["name"].get<std::string>();
-        state.speed = s.value("speed", 1.0f);
+        state.speed = JsonValue::Number(s, "speed", 1.0f, context);
         if (auto clip = s.find("clip"); clip != s.end()) {
             if (clip->is_string()) {
                 state.clip = AnimationClip::Find(clip->get<std::string>());
@@ -50,29 +52,29 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
         }
         c.states_.push_back(state);
     }
-    c.default_ = json.value("defaultState", c.states_.front().name);
+    c.default_ = JsonValue::Text(json, "defaultState", c.states_.front().name, context);
     if (!c.FindState(c.default_)) {
-        Log::EngineError("animator " + where + ": default state '" + c.default_ + "' is not a state");
+        Log::EngineError(context + ": default state '" + c.default_ + "' is not a state");
         c.default_ = c.states_.front().name;
     }
 
     if (auto transitions = json.find("transitions"); transitions != json.end() && transitions->is_array()) {
         for (const auto& t : *transitions) {
             if (!t.is_object() || !t.contains("to") || !t["to"].is_string()) {
-                Log::EngineError("animator " + where + ": a transition has no target");
+                Log::EngineError(context + ": a transition has no target");
                 return std::nullopt;
             }
             Transition tr;
-            tr.from = t.value("from", "*");
+            tr.from = JsonValue::Text(t, "from", "*", context);
             tr.to = t["to"].get<std::string>();
             if (!c.FindState(tr.to) || (tr.from != "*" && !c.FindState(tr.from))) {
-                Log::EngineError("animator " + where + ": a transition names an unknown state");
+                Log::EngineError(context + ": a transition names an unknown state");
                 return std::nullopt;
             }
             if (auto conditions = t.find("conditions"); conditions != t.end() && conditions->is_object())
                 for (const auto& [name, value] : conditions->items()) {
                     if (!c.parameters_.count(name))
-                        Log::EngineError("animator " + where + ": condition on unknown parameter " + name);
+                        Log::EngineError(context + ": condition on unknown parameter " + name);
                     tr.conditions.push_back({name, value.is_boolean() && value.get<bool>()});
                 }
             if (t.contains("exitTime") && t["exitTime"].is_number())
@@ -85,23 +87,12 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
 
 const AnimatorController* AnimatorController::Find(const std::string& path)
 {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second ? &*it->second : nullptr;
-    std::optional<AnimatorController> controller;
-    std::string file = "animations/" + path + ".json";
-    if (auto text = Resources::Exists(file) ? Resources::ReadText(file) : std::nullopt) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded())
-            Log::EngineError("animator " + path + ": not valid JSON");
-        else
-            controller = FromJson(json, path);
-    } else {
-        Log::EngineError("animator missing: " + path);
-    }
-    auto& slot = cache[path];
-    slot = std::move(controller);
-    return slot ? &*slot : nullptr;
+    // A missing or broken controller is remembered too, so it is reported once.
+    auto [it, fresh] = Cache().try_emplace(path);
+    if (fresh)
+        if (auto json = Resources::ReadJson("animations/" + path + ".json"))
+            it->second = FromJson(*json, path);
+    return it->second ? &*it->second : nullptr;
 }
 
 void AnimatorController::ClearCache() { Cache().clear(); }

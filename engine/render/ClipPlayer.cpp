@@ -56,16 +56,10 @@ void ClipPlayer::Advance(float seconds)
         return;
     const AnimationClip* clip = playing_;
     float length = clip->Length();
-    float from = time_ == 0 ? -1e-6f : time_;
     float after = time_ + seconds * speed;
     unsigned pass = started_;
     auto still = [this, pass, clip] { return pass == started_ && playing_ == clip; };
-    if (clip->Loop() && length > 0) {
-        for (int k = static_cast<int>(std::floor(std::max(from, 0.0f) / length)); k * length <= after && still(); ++k)
-            clip->FireEvents(GetObject(), from - k * length, std::min(after - k * length, length), still);
-    } else {
-        clip->FireEvents(GetObject(), from, after, still);
-    }
+    clip->FireEventsAlong(GetObject(), time_, after, still);
     if (pass != started_ || playing_ != clip)
         return; // an event started or stopped a clip
     time_ = after;

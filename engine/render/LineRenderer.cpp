@@ -2,15 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
-
-void LineRenderer::SetSprite(const std::string& atlas, const std::string& name)
-{
-    sprite_ = Atlas::FindSprite(atlas, name);
-}
 
 void LineRenderer::AddStrip(DrawList& list, const SortKey& key, const std::vector<StripPoint>& points,
                             const Sprite* sprite, Vec2 textureScale, Vec2 textureOffset, BlendMode blend)
@@ -55,7 +49,7 @@ void LineRenderer::AddStrip(DrawList& list, const SortKey& key, const std::vecto
 
 void LineRenderer::Load(const TemplateFields& fields)
 {
-    Renderable::Load(fields);
+    TexturedRenderable::Load(fields);
     const auto& json = fields.Json();
     if (auto points = json.find("points"); points != json.end() && points->is_array()) {
         points_.clear();
@@ -72,9 +66,6 @@ void LineRenderer::Load(const TemplateFields& fields)
     endColor = fields.GetColor("endColor", endColor);
     textureScale = fields.GetVec2("textureScale", textureScale);
     textureOffset = fields.GetVec2("textureOffset", textureOffset);
-    if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 void LineRenderer::Collect(DrawList& list)
@@ -96,7 +87,7 @@ void LineRenderer::Collect(DrawList& list)
         strip[i].color = Lerp(startColor, endColor, t);
         strip[i].u = t;
     }
-    AddStrip(list, GetSortKey(), strip, sprite_, textureScale, textureOffset, blend_);
+    AddStrip(list, GetSortKey(), strip, GetSprite(), textureScale, textureOffset, Blend());
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderable.h"
+#include "engine/render/TexturedRenderable.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ struct Sprite;
 
 // A strip of constant or tapering width through a list of points, with a textured material
 // stretched along it once (scaled and offset to pick one frame of a sheet).
-class LineRenderer : public Renderable {
+class LineRenderer : public TexturedRenderable {
 public:
     // A point of a strip with its width and colour.
     struct StripPoint {
@@ -36,11 +35,6 @@ public:
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};
 
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-    void SetSprite(const std::string& atlas, const std::string& name);
-    BlendMode Blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
 
     // Adds a strip through world points (u along it, v across it), textured by the sprite.
     static void AddStrip(DrawList& list, const SortKey& key, const std::vector<StripPoint>& points,
@@ -53,8 +47,6 @@ public:
 
 private:
     std::vector<Vec3> points_;
-    const Sprite* sprite_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
 };
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 #include <cmath>
@@ -50,11 +49,6 @@ Mesh& MeshRenderer::SetOwnedMesh(std::unique_ptr<Mesh> mesh)
         owned_ = std::make_unique<Mesh>();
     mesh_ = owned_.get();
     return *owned_;
-}
-
-void MeshRenderer::SetSprite(const std::string& atlas, const std::string& name)
-{
-    sprite_ = Atlas::FindSprite(atlas, name);
 }
 
 void MeshRenderer::SplitIntoRepeats(const Mesh& in, Mesh& out)
@@ -112,11 +106,8 @@ void MeshRenderer::SplitIntoRepeats(const Mesh& in, Mesh& out)
 
 void MeshRenderer::Load(const TemplateFields& fields)
 {
-    Renderable::Load(fields);
-    if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    TexturedRenderable::Load(fields);
     color_ = fields.GetColor("color", color_);
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
     repeat_ = fields.Bool("repeat", repeat_);
     const auto& json = fields.Json();
     if (auto mask = json.find("mask"); mask != json.end()) {
@@ -142,8 +133,9 @@ void MeshRenderer::Collect(DrawList& list)
     }
     if (color_.a <= 0)
         return;
+    const Sprite* sprite = GetSprite();
     const Mesh* mesh = mesh_;
-    if (repeat_ && sprite_) {
+    if (repeat_ && sprite) {
         SplitIntoRepeats(*mesh_, split_);
         mesh = &split_;
     }
@@ -152,9 +144,9 @@ void MeshRenderer::Collect(DrawList& list)
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         Vec2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vec2{};
         Color c = i < mesh->colors.size() ? mesh->colors[i] * color_ : color_;
-        verts.push_back({list.ToScreen(world.MultiplyPoint(mesh->vertices[i])), c, sprite_ ? sprite_->PageUV(uv) : uv});
+        verts.push_back({list.ToScreen(world.MultiplyPoint(mesh->vertices[i])), c, sprite ? sprite->PageUV(uv) : uv});
     }
-    list.AddMesh(GetSortKey(), sprite_ ? sprite_->texture : nullptr, verts, mesh->triangles, blend_);
+    list.AddMesh(GetSortKey(), sprite ? sprite->texture : nullptr, verts, mesh->triangles, Blend());
 }
 
 } // namespace engine

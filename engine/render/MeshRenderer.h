@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderable.h"
+#include "engine/render/TexturedRenderable.h"
 #include "engine/tween/IColorTarget.h"
 
 #include <limits>
@@ -16,7 +15,7 @@ struct Sprite;
 
 // Draws a mesh at its object's transform: textured by a sprite (repeating it in whole copies
 // when asked), plain coloured, or as a mask that shows what lies beneath.
-class MeshRenderer : public Renderable, public IColorTarget {
+class MeshRenderer : public TexturedRenderable, public IColorTarget {
 public:
     // A mask shows the frame as it was before this sorting order of its camera;
     // the default is what earlier cameras drew, i.e. what lies beneath the whole field.
@@ -28,14 +27,9 @@ public:
     // Gives the renderer a mesh to own.
     Mesh& SetOwnedMesh(std::unique_ptr<Mesh> mesh);
 
-    // Picture mapped by the mesh's texture coordinates; none draws plain colour.
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-    void SetSprite(const std::string& atlas, const std::string& name);
+    // Tint over the sprite, which the mesh's texture coordinates map (none: plain colour).
     Color GetColor() const override { return color_; }
     void SetColor(const Color& color) override { color_ = color; }
-    BlendMode Blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
     // Texture coordinates past 1 repeat the picture (the mesh is cut at every whole repeat).
     bool Repeat() const { return repeat_; }
     void SetRepeat(bool repeat) { repeat_ = repeat; }
@@ -57,9 +51,7 @@ private:
     Mesh* mesh_ = nullptr;
     std::unique_ptr<Mesh> owned_;
     Mesh split_;
-    const Sprite* sprite_ = nullptr;
     Color color_ = Color::White();
-    BlendMode blend_ = BlendMode::Alpha;
     bool repeat_ = false;
     std::optional<int> mask_;
 };

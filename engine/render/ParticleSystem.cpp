@@ -3,18 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-void ParticleSystem::SetSprite(const std::string& atlas, const std::string& name)
-{
-    sprite_ = Atlas::FindSprite(atlas, name);
-}
 
 float ParticleSystem::Pick(const Range& r)
 {
@@ -57,7 +51,7 @@ void ParticleSystem::OnDeactivate() { Clear(); }
 
 void ParticleSystem::Load(const TemplateFields& fields)
 {
-    Renderable::Load(fields);
+    TexturedRenderable::Load(fields);
     const auto& json = fields.Json();
     auto range = [&](const char* key, Range& r) {
         auto it = json.find(key);
@@ -108,9 +102,6 @@ void ParticleSystem::Load(const TemplateFields& fields)
     tilesX = fields.Int("tilesX", tilesX);
     tilesY = fields.Int("tilesY", tilesY);
     frameCycles = fields.Float("frameCycles", frameCycles);
-    if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 void ParticleSystem::Emit(int count)
@@ -203,6 +194,7 @@ void ParticleSystem::Collect(DrawList& list)
     std::vector<int> indices;
     verts.reserve(particles_.size() * 4);
     indices.reserve(particles_.size() * 6);
+    const Sprite* sprite = GetSprite();
     int tiles = std::max(1, tilesX) * std::max(1, tilesY);
     for (const Particle& p : particles_) {
         float t = p.age / p.life;
@@ -231,11 +223,11 @@ void ParticleSystem::Collect(DrawList& list)
         Vec3 corners[4] = {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay};
         int base = static_cast<int>(verts.size());
         for (int k = 0; k < 4; ++k)
-            verts.push_back({list.ToScreen(corners[k]), c, sprite_ ? sprite_->PageUV(uvs[k]) : uvs[k]});
+            verts.push_back({list.ToScreen(corners[k]), c, sprite ? sprite->PageUV(uvs[k]) : uvs[k]});
         for (int k : {0, 1, 2, 0, 2, 3})
             indices.push_back(base + k);
     }
-    list.AddMesh(GetSortKey(), sprite_ ? sprite_->texture : nullptr, verts, indices, blend_);
+    list.AddMesh(GetSortKey(), sprite ? sprite->texture : nullptr, verts, indices, Blend());
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderable.h"
+#include "engine/render/TexturedRenderable.h"
 
 #include <cstdint>
 #include <random>
@@ -15,7 +14,7 @@ struct Sprite;
 
 // Small quads thrown out of a shape, living for a while under gravity. Used for every burst
 // and sparkle on the board.
-class ParticleSystem : public Renderable {
+class ParticleSystem : public TexturedRenderable {
 public:
     enum class Shape { Point, Circle, Box };
 
@@ -65,11 +64,6 @@ public:
     // Whole passes through the sheet over a life (0: the start frame stays).
     float frameCycles = 0;
 
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-    void SetSprite(const std::string& atlas, const std::string& name);
-    BlendMode Blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
 
     // Starts a new cycle from the beginning (nothing when already playing).
     void Play();
@@ -114,8 +108,6 @@ private:
     float Pick(const Range& r);
     void Emit(int count);
 
-    const Sprite* sprite_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
     std::vector<Particle> particles_;
     std::minstd_rand random_{12345};
     float time_ = 0;

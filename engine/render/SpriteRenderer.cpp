@@ -2,27 +2,22 @@
 
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-void SpriteRenderer::SetSprite(const std::string& atlas, const std::string& name)
-{
-    sprite_ = Atlas::FindSprite(atlas, name);
-}
-
 Rect SpriteRenderer::LocalBounds() const
 {
-    if (!sprite_)
+    const Sprite* sprite = GetSprite();
+    if (!sprite)
         return {};
-    Vec2 size = sprite_->WorldSize();
-    return {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
+    Vec2 size = sprite->WorldSize();
+    return {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
 }
 
 bool SpriteRenderer::LocalCorners(Vec3 out[4]) const
 {
-    if (!sprite_)
+    if (!GetSprite())
         return false;
     Rect r = LocalBounds();
     float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
@@ -46,23 +41,21 @@ void SpriteRenderer::Collect(DrawList& list)
     Vec3 local[4];
     if (color_.a <= 0 || !LocalCorners(local))
         return;
+    const Sprite* sprite = GetSprite();
     Mat4 world = GetTransform().WorldMatrix();
     static constexpr Vec2 kUV[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     ScreenVertex corners[4];
     for (int i = 0; i < 4; ++i)
-        corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), color_, sprite_->PageUV(kUV[i])};
-    list.AddQuad(GetSortKey(), sprite_->texture, corners, blend_);
+        corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), color_, sprite->PageUV(kUV[i])};
+    list.AddQuad(GetSortKey(), sprite->texture, corners, Blend());
 }
 
 void SpriteRenderer::Load(const TemplateFields& fields)
 {
-    Renderable::Load(fields);
-    if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
+    TexturedRenderable::Load(fields);
     color_ = fields.GetColor("color", color_);
     flipX_ = fields.Bool("flipX", flipX_);
     flipY_ = fields.Bool("flipY", flipY_);
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 } // namespace engine

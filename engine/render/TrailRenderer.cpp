@@ -3,19 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/LineRenderer.h"
 
 namespace engine {
 
-void TrailRenderer::SetSprite(const std::string& atlas, const std::string& name)
-{
-    sprite_ = Atlas::FindSprite(atlas, name);
-}
-
 void TrailRenderer::Load(const TemplateFields& fields)
 {
-    Renderable::Load(fields);
+    TexturedRenderable::Load(fields);
     time = fields.Float("time", time);
     startWidth = fields.Float("startWidth", startWidth);
     endWidth = fields.Float("endWidth", endWidth);
@@ -23,9 +17,6 @@ void TrailRenderer::Load(const TemplateFields& fields)
     endColor = fields.GetColor("endColor", endColor);
     minVertexDistance = fields.Float("minVertexDistance", minVertexDistance);
     emitting_ = fields.Bool("emitting", emitting_);
-    if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
 }
 
 void TrailRenderer::OnLateFrame() { Advance(Time::Delta()); }
@@ -57,7 +48,7 @@ void TrailRenderer::Collect(DrawList& list)
         float t = Clamp01(p.age / time);
         strip.push_back({p.position, Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t), t});
     }
-    LineRenderer::AddStrip(list, GetSortKey(), strip, sprite_, {1, 1}, {0, 0}, blend_);
+    LineRenderer::AddStrip(list, GetSortKey(), strip, GetSprite(), {1, 1}, {0, 0}, Blend());
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderable.h"
+#include "engine/render/TexturedRenderable.h"
 
 #include <deque>
 #include <string>
@@ -12,7 +11,7 @@ namespace engine {
 struct Sprite;
 
 // A fading strip left behind by its moving object.
-class TrailRenderer : public Renderable {
+class TrailRenderer : public TexturedRenderable {
 public:
     // Seconds a point of the trail lives.
     float time = 0.5f;
@@ -29,11 +28,6 @@ public:
     void Clear() { points_.clear(); }
     int PointCount() const { return static_cast<int>(points_.size()); }
 
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-    void SetSprite(const std::string& atlas, const std::string& name);
-    BlendMode Blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
 
     // Ages the points and lays one at the object's position (OnLateFrame does it each frame).
     void Advance(float seconds);
@@ -53,8 +47,6 @@ private:
     };
 
     std::deque<Point> points_; // newest first
-    const Sprite* sprite_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
     bool emitting_ = true;
 };
 

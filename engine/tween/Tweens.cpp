@@ -39,6 +39,39 @@ Tween& MakeValue(Object* target, Get get, Set set, T to, float duration)
         duration);
 }
 
+// How a tween reads and writes one vector of a transform.
+struct VectorProperty {
+    Vec3 (*get)(const Transform&);
+    void (*set)(Transform&, const Vec3&);
+};
+
+constexpr VectorProperty kWorldPosition{[](const Transform& t) { return t.Position(); },
+                                        [](Transform& t, const Vec3& v) { t.SetPosition(v); }};
+constexpr VectorProperty kLocalPosition{[](const Transform& t) { return t.LocalPosition(); },
+                                        [](Transform& t, const Vec3& v) { t.SetLocalPosition(v); }};
+constexpr VectorProperty kLocalScale{[](const Transform& t) { return t.LocalScale(); },
+                                     [](Transform& t, const Vec3& v) { t.SetLocalScale(v); }};
+
+Tween& MakeVector(Transform& t, VectorProperty property, const Vec3& to, float duration)
+{
+    Transform* tr = &t;
+    return MakeValue<Vec3>(&t.GetObject(), [tr, property] { return property.get(*tr); },
+        [tr, property](const Vec3& v) { property.set(*tr, v); }, to, duration);
+}
+
+// One axis only: the others keep whatever else sets them meanwhile.
+Tween& MakeAxis(Transform& t, VectorProperty property, float Vec3::*axis, float to, float duration)
+{
+    Transform* tr = &t;
+    return MakeValue<float>(&t.GetObject(), [tr, property, axis] { return property.get(*tr).*axis; },
+        [tr, property, axis](float v) {
+            Vec3 now = property.get(*tr);
+            now.*axis = v;
+            property.set(*tr, now);
+        },
+        to, duration);
+}
+
 Tween& MakeAdditive(Transform& t, const Vec3& by, float duration, bool local)
 {
     Transform* tr = &t;
@@ -68,44 +101,32 @@ Object* OwnerOf(IColorTarget& target)
 
 Tween& Tweens::Move(Transform& t, const Vec3& to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<Vec3>(&t.GetObject(), [tr] { return tr->Position(); },
-        [tr](const Vec3& v) { tr->SetPosition(v); }, to, duration);
+    return MakeVector(t, kWorldPosition, to, duration);
 }
 
 Tween& Tweens::MoveX(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->Position().x; },
-        [tr](float v) { Vec3 p = tr->Position(); p.x = v; tr->SetPosition(p); }, to, duration);
+    return MakeAxis(t, kWorldPosition, &Vec3::x, to, duration);
 }
 
 Tween& Tweens::MoveY(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->Position().y; },
-        [tr](float v) { Vec3 p = tr->Position(); p.y = v; tr->SetPosition(p); }, to, duration);
+    return MakeAxis(t, kWorldPosition, &Vec3::y, to, duration);
 }
 
 Tween& Tweens::LocalMove(Transform& t, const Vec3& to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<Vec3>(&t.GetObject(), [tr] { return tr->LocalPosition(); },
-        [tr](const Vec3& v) { tr->SetLocalPosition(v); }, to, duration);
+    return MakeVector(t, kLocalPosition, to, duration);
 }
 
 Tween& Tweens::LocalMoveX(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->LocalPosition().x; },
-        [tr](float v) { Vec3 p = tr->LocalPosition(); p.x = v; tr->SetLocalPosition(p); }, to, duration);
+    return MakeAxis(t, kLocalPosition, &Vec3::x, to, duration);
 }
 
 Tween& Tweens::LocalMoveY(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->LocalPosition().y; },
-        [tr](float v) { Vec3 p = tr->LocalPosition(); p.y = v; tr->SetLocalPosition(p); }, to, duration);
+    return MakeAxis(t, kLocalPosition, &Vec3::y, to, duration);
 }
 
 Tween& Tweens::AdditiveMove(Transform& t, const Vec3& by, float duration)
@@ -120,9 +141,7 @@ Tween& Tweens::AdditiveLocalMove(Transform& t, const Vec3& by, float duration)
 
 Tween& Tweens::Scale(Transform& t, const Vec3& to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<Vec3>(&t.GetObject(), [tr] { return tr->LocalScale(); },
-        [tr](const Vec3& v) { tr->SetLocalScale(v); }, to, duration);
+    return MakeVector(t, kLocalScale, to, duration);
 }
 
 Tween& Tweens::Scale(Transform& t, float to, float duration)
@@ -132,16 +151,12 @@ Tween& Tweens::Scale(Transform& t, float to, float duration)
 
 Tween& Tweens::ScaleX(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->LocalScale().x; },
-        [tr](float v) { Vec3 s = tr->LocalScale(); s.x = v; tr->SetLocalScale(s); }, to, duration);
+    return MakeAxis(t, kLocalScale, &Vec3::x, to, duration);
 }
 
 Tween& Tweens::ScaleY(Transform& t, float to, float duration)
 {
-    Transform* tr = &t;
-    return MakeValue<float>(&t.GetObject(), [tr] { return tr->LocalScale().y; },
-        [tr](float v) { Vec3 s = tr->LocalScale(); s.y = v; tr->SetLocalScale(s); }, to, duration);
+    return MakeAxis(t, kLocalScale, &Vec3::y, to, duration);
 }
 
 Tween& Tweens::Rotate(Transform& t, const Vec3& to, float duration, RotateMode mode)

@@ -56,6 +56,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -1139,6 +1140,132 @@ void MatchManager::HintInit()
     List_HintItem.clear();
     m_HintOffer = false;
     m_HintTime = 0;
+}
+
+void MatchManager::HintOffer(float time)
+{
+    if (m_HintOffer || !List_FocusItem.empty())
+        return;
+    m_HintTime += engine::Time::Delta();
+    if (m_HintTime < time)
+        return;
+    m_HintTime = 0;
+    SQR_DIR dir = SQR_DIR::NONE;
+    const std::vector<Board*>& cells = GetHintBoard(dir);
+    if (cells.empty())
+        return;
+    for (Board* cell : cells) {
+        Item* item = cell->m_item;
+        List_HintItem.push_back(item);
+        engine::Tweens::Scale(item->GetTransform(), 1.2f, 0.7f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    Item* moving = List_HintItem.back();
+    engine::Vec3 swing{0, 0, -0.0001f};
+    switch (dir) {
+    case SQR_DIR::TOP: swing.y = 0.1f; break;
+    case SQR_DIR::BOTTOM: swing.y = -0.1f; break;
+    case SQR_DIR::LEFT: swing.x = -0.1f; break;
+    case SQR_DIR::RIGHT: swing.x = 0.1f; break;
+    default: break;
+    }
+    const engine::Vec3 from = moving->GetTransform().Position();
+    engine::Tweens::Move(moving->GetTransform(), {from.x + swing.x, from.y + swing.y, from.z + swing.z}, 0.7f)
+        .SetEase(engine::Ease::InOutBack)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    m_HintOffer = true;
+    StartTask(Co_StopHint());
+}
+
+engine::Task MatchManager::Co_StopHint()
+{
+    co_await engine::WaitWhile{[this] { return m_StepType == StepType::Wait && !isSwitching; }};
+    HintInit();
+}
+
+std::vector<Board*>& MatchManager::GetHintBoard(SQR_DIR& dir)
+{
+    bds.clear();
+    dir = SQR_DIR::NONE;
+    if (static_cast<int>(m_ListBoard.size()) != kCells)
+        return bds;
+    // Downwards from the cell before m_HintBoard, round to m_HintBoard itself.
+    for (int step = 1; step <= kCells; ++step) {
+        Board* cell = m_ListBoard[static_cast<std::size_t>(((m_HintBoard - step) % kCells + kCells) % kCells)];
+        if (!cell->IsNowItemSwitch())
+            continue;
+        if (cell->IsNowItemMatch()) {
+            for (SQR_DIR side : {SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::BOTTOM, SQR_DIR::RIGHT}) {
+                std::vector<Board*> partners = GetPossibleMatch((*cell)[side], cell->m_item->m_Color, Opposite(side));
+                if (partners.empty())
+                    continue;
+                bds = std::move(partners);
+                bds.push_back(cell);
+                dir = side;
+                return bds;
+            }
+        }
+        for (SQR_DIR side : kSides) {
+            Board* partner = (*cell)[side];
+            if (!IsPossibleCombin(cell, partner))
+                continue;
+            bds = {partner, cell};
+            dir = side;
+            return bds;
+        }
+    }
+    return bds;
+}
+
+std::vector<Board*> MatchManager::GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception)
+{
+    std::vector<Board*> partners;
+    if (!bd || !bd->IsNowItemSwitch())
+        return partners;
+    auto walk = [&](std::vector<Board*>& into, SQR_DIR dir) {
+        if (dir == exception)
+            return;
+        for (Board* next = (*bd)[dir]; IsMatchPartner(next, color); next = (*next)[dir])
+            into.push_back(next);
+    };
+    li_board_x.clear();
+    walk(li_board_x, SQR_DIR::LEFT);
+    walk(li_board_x, SQR_DIR::RIGHT);
+    if (li_board_x.size() >= 2)
+        partners = li_board_x;
+    li_board_y.clear();
+    walk(li_board_y, SQR_DIR::TOP);
+    walk(li_board_y, SQR_DIR::BOTTOM);
+    if (li_board_y.size() >= 2)
+        partners.insert(partners.end(), li_board_y.begin(), li_board_y.end());
+    return partners;
+}
+
+void MatchManager::FocusShow()
+{
+    if (!m_CSD || m_CSD->focus.empty())
+        return;
+    m_IsFocus = true;
+    for (int index : m_CSD->focus) {
+        Board* cell = index >= 0 && index < static_cast<int>(m_ListBoard.size()) ? m_ListBoard[static_cast<std::size_t>(index)] : nullptr;
+        if (cell && cell->m_item)
+            List_FocusItem.push_back(cell->m_item);
+    }
+    for (Item* item : List_FocusItem)
+        engine::Tweens::Scale(item->GetTransform(), 1.3f, 0.7f).SetLoops(-1, engine::LoopType::Yoyo);
+    StartTask(Co_StopFocus());
+}
+
+engine::Task MatchManager::Co_StopFocus()
+{
+    co_await engine::WaitWhile{[this] { return m_StepType == StepType::Wait; }};
+    FocusInit();
+}
+
+void MatchManager::ShowGravity()
+{
+    for (Board* head : m_ListDropHead)
+        if (head->GetObject().ActiveInHierarchy() && head->m_GravityDisplayer)
+            head->m_GravityDisplayer->Play();
 }
 
 bool MatchManager::FocusContainsItem(const Item* item) const

@@ -192,8 +192,18 @@ public:
     void HintTimeInit() { m_HintTime = 0; }
     // Ends a hint.
     void HintInit();
+    // Counts idle time and points out a move after time seconds of it.
+    void HintOffer(float time);
+    // The cells of the move to point out, the piece to move last, and the side it moves to.
+    std::vector<Board*>& GetHintBoard(SQR_DIR& dir);
+    // The partners a piece of color moved into bd from the side exception would line up with.
+    std::vector<Board*> GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception);
+    // The stage's focus pieces pulse until the first move.
+    void FocusShow();
     // Ends the focus pulse.
     void FocusInit();
+    // Every shown drop head plays its gravity arrow.
+    void ShowGravity();
     // True when the piece is one of the pulsing focus pieces.
     bool FocusContainsItem(const Item* item) const;
 
@@ -243,6 +253,8 @@ private:
     // A partner of the move search: exists, can match now, at rest, of color.
     static bool IsMatchPartner(const Board* bd, ColorType color);
     std::vector<Board*> FindDropBoards(Board* board, std::vector<Board*>& path);
+    engine::Task Co_StopHint();
+    engine::Task Co_StopFocus();
 
     static inline MatchManager* s_Instance = nullptr;
     engine::EventHandlerId m_ResolutionHandler = 0;

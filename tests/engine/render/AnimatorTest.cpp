@@ -130,6 +130,31 @@ TEST_F(Animation, MalformedClipsAreRefusedWithALogLine)
     EXPECT_EQ(AnimationClip::Find("no/such/clip"), nullptr);
 }
 
+TEST_F(Animation, OptionalFieldsOfTheWrongTypeFallBackWithALogLine)
+{
+    int lines = 0;
+    Log::SetSink([&](Log::Level, const std::string&) { ++lines; });
+    auto clip = AnimationClip::FromJson(json::parse(R"({"name": 3, "loop": 1, "length": "long",
+        "curves": [{"path": 7, "property": "alpha", "keys": [{"time": 2, "value": 1}]}],
+        "events": [{"time": 1, "method": "Hit", "argument": 5}]})"), "odd");
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(clip->Name(), "odd");
+    EXPECT_FALSE(clip->Loop());
+    EXPECT_FLOAT_EQ(clip->Length(), 2.0f);
+    EXPECT_EQ(clip->Curves()[0].path, "");
+    EXPECT_EQ(clip->Events()[0].argument, "");
+
+    auto controller = AnimatorController::FromJson(json::parse(R"({"defaultState": 1,
+        "states": [{"name": "Idle", "speed": "fast"}, {"name": "Open"}],
+        "transitions": [{"from": 2, "to": "Open"}]})"), "odd");
+    Log::SetSink({});
+    ASSERT_TRUE(controller.has_value());
+    EXPECT_EQ(controller->DefaultState(), "Idle");
+    EXPECT_FLOAT_EQ(controller->States()[0].speed, 1.0f);
+    EXPECT_EQ(controller->Transitions()[0].from, "*");
+    EXPECT_EQ(lines, 8);
+}
+
 TEST_F(Animation, ControllerFollowsBoolsExitTimesAndPlayByName)
 {
     auto controller = AnimatorController::FromJson(json::parse(std::string(R"({
