@@ -8,6 +8,7 @@ public:
     // Seconds from activation to return; a template setting.
     float RestoreTime = 1.0f;
 
+    // Takes RestoreTime from the template.
     void Load(const engine::TemplateFields& fields) override;
 
 protected:

@@ -33,7 +33,7 @@ int StarDigit(char c)
 const nlohmann::json& Member(const nlohmann::json& j, const char* name)
 {
     auto it = j.find(name);
-    if(it == j.end())
+    if (it == j.end())
         throw std::runtime_error(std::string(name) + " is missing");
     return *it;
 }
@@ -41,9 +41,9 @@ const nlohmann::json& Member(const nlohmann::json& j, const char* name)
 // A whole number from 0 to maximum; what names it in the fault.
 int CountValue(const nlohmann::json& v, const std::string& what, int maximum)
 {
-    if(!v.is_number_integer())
+    if (!v.is_number_integer())
         throw std::runtime_error(what + " is not a whole number");
-    if(v.is_number_unsigned() ? v.get<unsigned long long>() > static_cast<unsigned long long>(maximum)
+    if (v.is_number_unsigned() ? v.get<unsigned long long>() > static_cast<unsigned long long>(maximum)
                               : (v.get<long long>() < 0 || v.get<long long>() > maximum))
         throw std::runtime_error(what + " is out of range");
     return v.get<int>();
@@ -57,7 +57,7 @@ int Count(const nlohmann::json& j, const char* name, int maximum = INT32_MAX)
 bool Boolean(const nlohmann::json& j, const char* name)
 {
     const auto& v = Member(j, name);
-    if(!v.is_boolean())
+    if (!v.is_boolean())
         throw std::runtime_error(std::string(name) + " is not true or false");
     return v.get<bool>();
 }
@@ -99,26 +99,27 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave)
     FreeRewardnowindex = Prefs::GetInt(StoreKeys::FreeRewardnowindex, 0);
 
     // The starting boosters of a new player.
-    if(GamePlayFirst)
-        for(int i = 0; i < BoosterCount; ++i)
+    if (GamePlayFirst)
+        for (int i = 0; i < BoosterCount; ++i)
             Prefs::SetInt(StoreKeys::MyItem + std::to_string(i), 2);
 
     MyItemCnt.clear();
-    for(int i = 0; i < BoosterCount; ++i)
+    for (int i = 0; i < BoosterCount; ++i)
         MyItemCnt.push_back(Prefs::GetInt(StoreKeys::MyItem + std::to_string(i), 0));
 
     CashItemCover = {true, true, true};
-    for(int i = 0; i < CoverCount(); ++i)
+    for (int i = 0; i < CoverCount(); ++i)
         CashItemCover[i] = Prefs::GetBool(StoreKeys::ItemCovers + std::to_string(i), true);
 
-    if(isGoogleSave) {
+    if (isGoogleSave) {
+        // A counter past the last stage would mean millions of record reads for digits no stage has.
+        const int last = std::min(CurrentStage, LastStage);
         BestStartData.clear();
-        for(int stage = 1; stage <= CurrentStage; ++stage)
+        for (int stage = 1; stage <= last; ++stage)
             BestStartData += std::to_string(std::clamp(SSD_GetData(stage).BestStartCnt, 0, 3));
-    }
-    else {
+    } else {
         BestStartData = Prefs::GetString(StoreKeys::BestStartData, "");
-        for(size_t p = 0; p < BestStartData.size(); ++p)
+        for (size_t p = 0; p < BestStartData.size(); ++p)
             SetBestStarCount(static_cast<int>(p) + 1, StarDigit(BestStartData[p]), true);
     }
 }
@@ -127,17 +128,17 @@ void GameData::SaveData_PlayerPrefs()
 {
     // The cloud copy replaces the progress, not what belongs to this device.
     std::vector<std::pair<std::string, std::string>> kept;
-    for(const auto& key : StoreKeys::DeviceLocal()) {
+    for (const auto& key : StoreKeys::DeviceLocal()) {
         std::string value = Prefs::GetString(key, "");
-        if(!value.empty())
+        if (!value.empty())
             kept.emplace_back(key, std::move(value));
     }
     Prefs::DeleteAll();
-    for(const auto& [key, value] : kept)
+    for (const auto& [key, value] : kept)
         Prefs::SetString(key, value);
 
     BestStars.clear();
-    for(size_t p = 0; p < BestStartData.size(); ++p) {
+    for (size_t p = 0; p < BestStartData.size(); ++p) {
         const int stage = static_cast<int>(p) + 1;
         StageSaveData record;
         record.BestStartCnt = StarDigit(BestStartData[p]);
@@ -165,9 +166,9 @@ void GameData::SaveData_PlayerPrefs()
     Prefs::SetInt(StoreKeys::isEffect, Flag(Effect_Snd));
     Prefs::SetInt(StoreKeys::CurrentStage, CurrentStage);
     Prefs::SetInt(StoreKeys::FreeRewardnowindex, FreeRewardnowindex);
-    for(int i = 0; i < BoosterCount; ++i)
+    for (int i = 0; i < BoosterCount; ++i)
         Prefs::SetInt(StoreKeys::MyItem + std::to_string(i), i < static_cast<int>(MyItemCnt.size()) ? MyItemCnt[i] : 0);
-    for(int i = 0; i < CoverCount(); ++i)
+    for (int i = 0; i < CoverCount(); ++i)
         Prefs::SetBool(StoreKeys::ItemCovers + std::to_string(i), CashItemCover[i]);
     Prefs::Save();
 }
@@ -213,7 +214,7 @@ int GameData::SSD_TotalFailCnt_Plus(int stage)
 int GameData::GetBestStarCount(int stage)
 {
     auto it = BestStars.find(stage);
-    if(it != BestStars.end())
+    if (it != BestStars.end())
         return it->second;
     const int stars = SSD_GetData(stage).BestStartCnt;
     BestStars[stage] = stars;
@@ -223,18 +224,18 @@ int GameData::GetBestStarCount(int stage)
 void GameData::SetBestStarCount(int stage, int starCount, bool isGoogleLoad)
 {
     auto it = BestStars.find(stage);
-    if(it == BestStars.end())
+    if (it == BestStars.end())
         BestStars[stage] = starCount;
-    else if(it->second < starCount)
+    else if (it->second < starCount)
         it->second = starCount;
-    if(isGoogleLoad)
+    if (isGoogleLoad)
         return;
 
     std::string text;
     const int last = StageListStage() + 1;
-    for(int key = 1; key <= last; ++key) {
+    for (int key = 1; key <= last; ++key) {
         auto found = BestStars.find(key);
-        if(found == BestStars.end())
+        if (found == BestStars.end())
             found = BestStars.emplace(key, SSD_GetData(key).BestStartCnt).first;
         // One digit per stage: a value past 3 would shift every later stage's digit.
         text += std::to_string(std::clamp(found->second, 0, 3));
@@ -251,7 +252,7 @@ std::string GameData::ToCloudJson() const
 std::optional<GameData> GameData::FromCloudJson(std::string_view text, std::string& fault)
 {
     auto data = DataManager::Parse<GameData>(text, fault);
-    if(!data)
+    if (!data)
         Report("cloud copy refused: " + fault);
     return data;
 }
@@ -286,18 +287,18 @@ void to_json(nlohmann::ordered_json& j, const GameData& data)
 
 void from_json(const nlohmann::json& j, GameData& data)
 {
-    if(!j.is_object())
+    if (!j.is_object())
         throw std::runtime_error("cloud copy is not an object");
     GameData read;
 
     const auto& stars = Member(j, "BestStartData");
-    if(stars.is_string())
+    if (stars.is_string())
         read.BestStartData = stars.get<std::string>();
-    else if(!stars.is_null())
+    else if (!stars.is_null())
         throw std::runtime_error("BestStartData is not text");
-    if(read.BestStartData.size() > static_cast<size_t>(GameData::LastStage))
+    if (read.BestStartData.size() > static_cast<size_t>(GameData::LastStage))
         throw std::runtime_error("BestStartData is longer than the stages");
-    if(read.BestStartData.find_first_not_of("0123") != std::string::npos)
+    if (read.BestStartData.find_first_not_of("0123") != std::string::npos)
         throw std::runtime_error("BestStartData holds a digit outside 0 to 3");
 
     read.MyGold = Count(j, "MyGold");
@@ -307,9 +308,9 @@ void from_json(const nlohmann::json& j, GameData& data)
     read.GamePlayFirst = Boolean(j, "GamePlayFirst");
 
     const auto& items = Member(j, "MyItemCnt");
-    if(!items.is_array() || items.size() != GameData::BoosterCount)
+    if (!items.is_array() || items.size() != GameData::BoosterCount)
         throw std::runtime_error("MyItemCnt is not a list of three");
-    for(size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i)
         read.MyItemCnt.push_back(CountValue(items[i], "MyItemCnt[" + std::to_string(i) + "]", INT32_MAX));
 
     read.LoginChk = Boolean(j, "LoginChk");
@@ -328,10 +329,10 @@ void from_json(const nlohmann::json& j, GameData& data)
     read.FreeRewardnowindex = Count(j, "FreeRewardnowindex");
 
     const auto& covers = Member(j, "CashItemCover");
-    if(!covers.is_array() || covers.size() != GameData::BoosterCount)
+    if (!covers.is_array() || covers.size() != GameData::BoosterCount)
         throw std::runtime_error("CashItemCover is not a list of three");
-    for(size_t i = 0; i < covers.size(); ++i) {
-        if(!covers[i].is_boolean())
+    for (size_t i = 0; i < covers.size(); ++i) {
+        if (!covers[i].is_boolean())
             throw std::runtime_error("CashItemCover[" + std::to_string(i) + "] is not true or false");
         read.CashItemCover[i] = covers[i].get<bool>();
     }

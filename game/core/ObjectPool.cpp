@@ -138,13 +138,18 @@ void ObjectPool::EndMotion(engine::Object& object)
         EndMotion(*object.Child(i));
 }
 
+void ObjectPool::Park(engine::Object& object)
+{
+    EndMotion(object);
+    object.SetActive(false);
+    object.SetParent(&GetObject(), false);
+}
+
 void ObjectPool::Restore(engine::Object& object)
 {
     if (object.IsDestroyed())
         return;
-    EndMotion(object);
-    object.SetActive(false);
-    object.SetParent(&GetObject(), false);
+    Park(object);
     object.GetTransform().SetLocalScale({1, 1, 1});
 }
 
@@ -162,13 +167,9 @@ void ObjectPool::Restore_Obj(const engine::Template* prototype)
     auto it = objectPools.find(prototype);
     if (it == objectPools.end())
         return;
-    for (const Entry& entry : it->second) {
-        if (!Alive(entry))
-            continue;
-        EndMotion(*entry.object);
-        entry.object->SetActive(false);
-        entry.object->SetParent(&GetObject(), false);
-    }
+    for (const Entry& entry : it->second)
+        if (Alive(entry))
+            Park(*entry.object);
 }
 
 void ObjectPool::Restore_All()

@@ -80,6 +80,8 @@ private:
     engine::Object* MakeInstance(const engine::Template& prototype);
     static bool Alive(const Entry& entry);
     static void EndMotion(engine::Object& object);
+    // Ends the object's motion, deactivates it and places it under the pool.
+    void Park(engine::Object& object);
 
     std::unordered_map<const engine::Template*, std::vector<Entry>> objectPools;
     std::unordered_map<std::uint64_t, std::uint32_t> m_Generations;

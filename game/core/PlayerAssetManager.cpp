@@ -46,9 +46,9 @@ void PlayerAssetManager::SetGameDataSource(std::function<GameData*()> source)
 GameData* PlayerAssetManager::Data() const
 {
     GameData* data = source ? source() : nullptr;
-    if(!data)
+    if (!data)
         engine::Log::EngineError("wallet: no game data to read or change");
-    else if(data->MyItemCnt.size() < GameData::BoosterCount)
+    else if (data->MyItemCnt.size() < GameData::BoosterCount)
         data->MyItemCnt.resize(GameData::BoosterCount, 0); // a GameData never loaded has none
     return data;
 }
@@ -57,12 +57,12 @@ bool PlayerAssetManager::ChangeFigure(int GameData::*figure, const std::string& 
                                       const std::function<int(int)>& change)
 {
     GameData* data = Data();
-    if(!data)
+    if (!data)
         return false;
     data->*figure = change(data->*figure);
     SecurityPlayerPrefs::SetInt(key, data->*figure);
     SecurityPlayerPrefs::Save();
-    if(uiUpdate && TopBarRefresh)
+    if (uiUpdate && TopBarRefresh)
         TopBarRefresh();
     return true;
 }
@@ -70,13 +70,13 @@ bool PlayerAssetManager::ChangeFigure(int GameData::*figure, const std::string& 
 bool PlayerAssetManager::ChangeItem(int idx, const std::function<int(int)>& change)
 {
     GameData* data = ValidIndex(idx) ? Data() : nullptr;
-    if(!data)
+    if (!data)
         return false;
     int& count = data->MyItemCnt[idx];
     count = change(count);
     SecurityPlayerPrefs::SetInt(StoreKeys::MyItem + std::to_string(idx), count);
     SecurityPlayerPrefs::Save();
-    if(ItemSlotRefresh)
+    if (ItemSlotRefresh)
         ItemSlotRefresh(idx);
     return true;
 }
@@ -144,7 +144,7 @@ bool PlayerAssetManager::IsMaxReservesCoin() const
 
 int PlayerAssetManager::GetMaxExchangesStar() const
 {
-    switch(GetExchangesStar()) {
+    switch (GetExchangesStar()) {
     case 0: return 5;
     case 1: return 7;
     case 2: return 15;
@@ -205,7 +205,7 @@ void PlayerAssetManager::UpdateReservesCoin(int n, bool uiUpdate)
 {
     const bool changed = ChangeFigure(&GameData::MyReservesGold, StoreKeys::MyReservesGold, uiUpdate,
                                       [this, n](int) { return std::min(n, RESERVES_COIN_MAX); });
-    if(changed && ResultReservesRefresh)
+    if (changed && ResultReservesRefresh)
         ResultReservesRefresh();
 }
 
@@ -224,9 +224,9 @@ int PlayerAssetManager::GetItemCount(int idx) const
 bool PlayerAssetManager::GetItemCount(int idx, int& count) const
 {
     count = 0;
-    if(!ValidIndex(idx))
+    if (!ValidIndex(idx))
         return false;
-    if(const GameData* data = Data())
+    if (const GameData* data = Data())
         count = data->MyItemCnt[idx];
     return true;
 }
@@ -258,8 +258,8 @@ std::string PlayerAssetManager::FormatCount(int value)
     const size_t start = value < 0 ? 1 : 0;
     std::string out = digits.substr(0, start);
     const size_t length = digits.size() - start;
-    for(size_t i = 0; i < length; ++i) {
-        if(i > 0 && (length - i) % 3 == 0)
+    for (size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
             out += ',';
         out += digits[start + i];
     }

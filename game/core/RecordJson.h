@@ -20,6 +20,7 @@ public:
         : std::runtime_error(path + ": " + detail), m_Path(std::move(path)), m_Detail(std::move(detail))
     {
     }
+    // Where the bad member sits ("panels[3].listinfo[0].value") and what is wrong with it.
     const std::string& Path() const { return m_Path; }
     const std::string& Detail() const { return m_Detail; }
 

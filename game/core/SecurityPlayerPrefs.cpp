@@ -42,9 +42,9 @@ std::string Trim(const std::string& text)
 {
     size_t begin = 0;
     size_t end = text.size();
-    while(begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
         ++begin;
-    while(end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
     return text.substr(begin, end - begin);
 }
@@ -54,14 +54,14 @@ template <typename T>
 std::optional<T> ParseNumber(const std::string& text)
 {
     std::string number = Trim(text);
-    if(!number.empty() && number.front() == '+') {
+    if (!number.empty() && number.front() == '+') {
         number.erase(0, 1);
-        if(!number.empty() && number.front() == '-')
+        if (!number.empty() && number.front() == '-')
             return std::nullopt;
     }
     T value{};
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if(error != std::errc() || end != number.data() + number.size())
+    if (error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     return value;
 }
@@ -85,7 +85,7 @@ bool SecurityPlayerPrefs::Init(const engine::SettingsFile& settings, const std::
     auto keyPassphrase = settings.Get("store_key_passphrase");
     auto valuePassphrase = settings.Get("store_passphrase");
     auto salt = settings.Get("store_salt");
-    if(!keyPassphrase || !valuePassphrase || !salt || keyPassphrase->empty() || valuePassphrase->empty() || salt->empty()) {
+    if (!keyPassphrase || !valuePassphrase || !salt || keyPassphrase->empty() || valuePassphrase->empty() || salt->empty()) {
         Report("store secrets are missing; progress cannot be read or kept");
         Shutdown();
         GetState().failed = true;
@@ -113,13 +113,13 @@ bool SecurityPlayerPrefs::IsReady()
 bool SecurityPlayerPrefs::EnsureReady()
 {
     auto& state = GetState();
-    if(state.store)
+    if (state.store)
         return true;
     // Only one attempt per binding, so a missing secrets file logs once, not on every call.
-    if(state.failed)
+    if (state.failed)
         return false;
     auto settings = engine::SettingsFile::FromEnvironment();
-    if(!settings) {
+    if (!settings) {
         Report("no secrets file; progress cannot be read or kept");
         state.failed = true;
         return false;
@@ -145,30 +145,30 @@ std::string SecurityPlayerPrefs::StoredKey(const std::string& key)
 
 std::optional<std::string> SecurityPlayerPrefs::Encrypt(const std::string& text)
 {
-    if(!EnsureReady())
+    if (!EnsureReady())
         return std::nullopt;
     auto cipher = Crypto::Aes256CbcEncrypt(text, GetState()._keys, GetState()._iv);
-    if(!cipher)
+    if (!cipher)
         return std::nullopt;
     return Crypto::Base64Encode(*cipher);
 }
 
 std::optional<std::string> SecurityPlayerPrefs::Decrypt(const std::string& base64)
 {
-    if(!EnsureReady())
+    if (!EnsureReady())
         return std::nullopt;
     auto cipher = Crypto::Base64Decode(base64);
-    if(!cipher)
+    if (!cipher)
         return std::nullopt;
     return Crypto::Aes256CbcDecrypt(*cipher, GetState()._keys, GetState()._iv);
 }
 
 void SecurityPlayerPrefs::SetSecurityValue(const std::string& key, const std::string& value)
 {
-    if(!EnsureReady())
+    if (!EnsureReady())
         return;
     auto stored = Encrypt(value + MakeHash(value));
-    if(!stored) {
+    if (!stored) {
         Report("could not encrypt a value; it was not stored");
         return;
     }
@@ -177,17 +177,17 @@ void SecurityPlayerPrefs::SetSecurityValue(const std::string& key, const std::st
 
 std::string SecurityPlayerPrefs::GetSecurityValue(const std::string& key)
 {
-    if(!EnsureReady())
+    if (!EnsureReady())
         return {};
     auto stored = GetState().store->Get(StoredKey(key));
-    if(!stored || stored->empty())
+    if (!stored || stored->empty())
         return {};
     // Not Base64, not whole blocks or bad padding: damaged outside the game, read as absent.
     auto text = Decrypt(*stored);
-    if(!text || text->size() < _hashLen)
+    if (!text || text->size() < _hashLen)
         return {};
     std::string value = text->substr(0, text->size() - _hashLen);
-    if(MakeHash(value) != text->substr(text->size() - _hashLen))
+    if (MakeHash(value) != text->substr(text->size() - _hashLen))
         return {};
     return value;
 }
@@ -220,7 +220,7 @@ void SecurityPlayerPrefs::SetString(const std::string& key, const std::string& v
 int SecurityPlayerPrefs::GetInt(const std::string& key, int defaultValue)
 {
     auto value = ParseInteger(GetSecurityValue(key));
-    if(!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
         return defaultValue;
     return static_cast<int>(*value);
 }
@@ -248,13 +248,13 @@ std::string SecurityPlayerPrefs::GetString(const std::string& key, const std::st
 
 void SecurityPlayerPrefs::DeleteKey(const std::string& key)
 {
-    if(EnsureReady())
+    if (EnsureReady())
         GetState().store->Delete(StoredKey(key));
 }
 
 void SecurityPlayerPrefs::DeleteAll()
 {
-    if(EnsureReady())
+    if (EnsureReady())
         GetState().store->Clear();
 }
 
@@ -276,11 +276,11 @@ std::optional<float> SecurityPlayerPrefs::ParseFloat(const std::string& text)
 std::optional<bool> SecurityPlayerPrefs::ParseBool(const std::string& text)
 {
     std::string word = Trim(text);
-    for(char& c : word)
+    for (char& c : word)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if(word == "true")
+    if (word == "true")
         return true;
-    if(word == "false")
+    if (word == "false")
         return false;
     return std::nullopt;
 }
@@ -290,7 +290,7 @@ std::string SecurityPlayerPrefs::FloatText(float value)
     // Shortest text that reads back to the same float, independent of the locale.
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if(error != std::errc())
+    if (error != std::errc())
         return "0";
     return std::string(buffer, end);
 }

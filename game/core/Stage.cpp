@@ -1,6 +1,7 @@
 #include "game/core/Stage.h"
 
 #include "game/core/ConveyerBeltInfo.h"
+#include "game/core/MatchDefine.h"
 #include "game/core/RecordJson.h"
 
 #include <algorithm>
@@ -28,8 +29,9 @@
 
 namespace {
 
-constexpr int CellCount = 81;
-constexpr std::size_t LineLength = 9;
+constexpr int Width = MatchDefine::MaxX;
+constexpr int Height = MatchDefine::MaxY;
+constexpr int CellCount = Width * Height;
 
 bool IsCell(int index)
 {
@@ -63,13 +65,13 @@ std::optional<std::string> CheckPanel(int cell, std::size_t layer, const PanelDa
 // The cell a single-direction cell takes its pieces from, or -1 off the board.
 int SourceOf(int cell, DROP_DIR dir)
 {
-    const int x = cell % 9;
-    const int y = cell / 9;
+    const int x = cell % Width;
+    const int y = cell / Width;
     switch (dir) {
-    case DROP_DIR::U: return y > 0 ? cell - 9 : -1;
-    case DROP_DIR::D: return y < 8 ? cell + 9 : -1;
+    case DROP_DIR::U: return y > 0 ? cell - Width : -1;
+    case DROP_DIR::D: return y < Height - 1 ? cell + Width : -1;
     case DROP_DIR::L: return x > 0 ? cell - 1 : -1;
-    case DROP_DIR::R: return x < 8 ? cell + 1 : -1;
+    case DROP_DIR::R: return x < Width - 1 ? cell + 1 : -1;
     case DROP_DIR::List: return -1;
     }
     return -1;
@@ -156,7 +158,7 @@ std::optional<std::string> Stage::Validate() const
         {"ChameleonSpawnLine", &ChameleonSpawnLine}, {"KeySpawnLine", &KeySpawnLine},
     };
     for (const auto& [name, line] : xLines)
-        if (auto fault = CheckSize(name, line->size(), LineLength))
+        if (auto fault = CheckSize(name, line->size(), Width))
             return fault;
 
     const std::pair<const char*, const std::optional<std::vector<bool>>*> yLines[] = {
@@ -171,11 +173,11 @@ std::optional<std::string> Stage::Validate() const
                 return std::string(name) + " is missing on a stage with gravity";
             continue;
         }
-        if (auto fault = CheckSize(name, (*line)->size(), LineLength))
+        if (auto fault = CheckSize(name, (*line)->size(), Height))
             return fault;
     }
 
-    if (auto fault = CheckSize("appearColor", appearColor.size(), 6))
+    if (auto fault = CheckSize("appearColor", appearColor.size(), MatchDefine::MaxColor))
         return fault;
     if (std::none_of(appearColor.begin(), appearColor.end(), [](bool on) { return on; }))
         return std::string("appearColor has no colour");

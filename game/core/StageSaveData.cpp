@@ -24,13 +24,13 @@ namespace {
 void ReadInt(const nlohmann::json& j, const char* name, int& out)
 {
     auto it = j.find(name);
-    if(it == j.end())
+    if (it == j.end())
         return;
-    if(!it->is_number_integer())
+    if (!it->is_number_integer())
         throw std::runtime_error(std::string(name) + " is not a whole number");
     const bool tooBig = it->is_number_unsigned() && it->get<unsigned long long>() > INT32_MAX;
     const auto value = tooBig ? 0 : it->get<long long>();
-    if(tooBig || value < INT32_MIN || value > INT32_MAX)
+    if (tooBig || value < INT32_MIN || value > INT32_MAX)
         throw std::runtime_error(std::string(name) + " is out of range");
     out = static_cast<int>(value);
 }
@@ -39,7 +39,7 @@ void ReadInt(const nlohmann::json& j, const char* name, int& out)
 
 void from_json(const nlohmann::json& j, StageSaveData& record)
 {
-    if(!j.is_object())
+    if (!j.is_object())
         throw std::runtime_error("stage record is not an object");
     record = StageSaveData();
     ReadInt(j, "BestScore", record.BestScore);

@@ -18,6 +18,7 @@ public:
         int root = 0;
         std::vector<int> intervals;
     };
+    // The chord a symbol names; none for an unknown root or quality.
     static std::optional<Chord> ParseChord(std::string_view symbol);
     // Frequency of a MIDI-style note number (69 = A4).
     static double FromNumber(double number);

@@ -1,1 +1,87 @@
 #include "game/board/items/BombItem.h"
+
+#include "game/ability/AbilityManager.h"
+#include "game/board/items/ItemLight.h"
+#include "game/core/Debug.h"
+#include "game/match/MissionManager.h"
+
+#include "engine/core/Object.h"
+
+namespace {
+
+void Credit(Item& piece, MissionKind kind)
+{
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->MissionApply(&piece.GetObject(), MissionType::OrderS, kind);
+}
+
+} // namespace
+
+void BombItem::OnCreate()
+{
+    Item::OnCreate();
+    Light = ItemLight::Find(GetObject());
+}
+
+void BombItem::Brust(std::function<void()> Complete)
+{
+    // The bomb calls Complete itself, after its flash.
+    if (AbilityManager* ability = AbilityManager::Instance()) {
+        ability->Ability_Bomb(m_Board, this, 1, std::move(Complete));
+        return;
+    }
+    Util::Debug::LogError("BombItem: no ability manager; the piece only bursts");
+    if (Complete)
+        Complete();
+}
+
+bool BombItem::CheckCombine(ItemType combinetype)
+{
+    return combinetype == ItemType::Butterfly || combinetype == ItemType::Line_X || combinetype == ItemType::Line_Y
+        || combinetype == ItemType::Line_C || combinetype == ItemType::Bomb;
+}
+
+void BombItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
+{
+    // The base only ends the focus and records the partner; completion is ours.
+    Item::CombineBrust(combinetype, nullptr);
+    AbilityManager* ability = AbilityManager::Instance();
+    if (!ability) {
+        if (Complete)
+            Complete();
+        return;
+    }
+    switch (combinetype) {
+    case ItemType::Butterfly: ability->Ability_BombButterfly(std::move(Complete)); break;
+    case ItemType::Line_X:
+    case ItemType::Line_Y: ability->Ability_BombLine(m_Color, std::move(Complete)); break;
+    case ItemType::Line_C: ability->Ability_BombCross(m_Color, std::move(Complete)); break;
+    case ItemType::Bomb: ability->Ability_BombBomb(m_Board, 3, std::move(Complete)); break;
+    default:
+        if (Complete)
+            Complete();
+        break;
+    }
+}
+
+void BombItem::MissionApply()
+{
+    if (m_MissionApplied)
+        return;
+    Item::MissionApply();
+    Credit(*this, MissionKind::Bomb);
+    if (m_Conbinetype == ItemType::Line_X || m_Conbinetype == ItemType::Line_Y)
+        Credit(*this, MissionKind::Bomb_Line);
+    else if (m_Conbinetype == ItemType::Line_C)
+        Credit(*this, MissionKind::Bomb_Cross);
+    else if (m_Conbinetype == ItemType::Bomb)
+        Credit(*this, MissionKind::Bomb_Bomb);
+}
+
+void BombItem::SetColor(ColorType color)
+{
+    Item::SetColor(color);
+    // The bomb's light always starts on its own frame of the sheet.
+    if (Light && color != ColorType::None)
+        ItemLight::Tint(Light, color, ItemLight::FrameShare(Light, 6));
+}

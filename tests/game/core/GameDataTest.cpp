@@ -136,6 +136,13 @@ TEST_F(GameDataTest, BestStarDigitText)
     again.LoadData_PlayerPrefs(false);
     EXPECT_EQ(again.GetBestStarCount(3), 2);
     EXPECT_EQ(again.GetBestStarCount(6), 0);
+
+    // Rebuilt from the records, the text stops at the last stage whatever the counter says.
+    Prefs::SetInt(StoreKeys::CurrentStage, 1 << 30);
+    GameData rebuilt;
+    rebuilt.LoadData_PlayerPrefs(true);
+    ASSERT_EQ(rebuilt.BestStartData.size(), static_cast<std::size_t>(GameData::LastStage));
+    EXPECT_EQ(rebuilt.BestStartData.substr(0, 8), "31020030");
 }
 
 TEST_F(GameDataTest, StageRecords)
