@@ -2,7 +2,7 @@
 
 ObstacleTestField::ObstacleTestField()
 {
-    missions = &harness.Create("Missions").AddComponent<RecordingMissions>();
+    missions = &harness.Create("Missions").AddComponent<ObstacleMissions>();
     Build(FloorStage());
     match->m_MatchState = MatchState::Playing;
     match->m_StepType = StepType::Wait;

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The missions as the pieces see them: every credit remembered.
-class RecordingMissions : public MissionManager {
+class ObstacleMissions : public MissionManager {
 public:
     struct Credit {
         engine::Object* target;
@@ -27,5 +27,5 @@ class ObstacleTestField : public BoardTestField {
 public:
     ObstacleTestField();
 
-    RecordingMissions* missions = nullptr;
+    ObstacleMissions* missions = nullptr;
 };
