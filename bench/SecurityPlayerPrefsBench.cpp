@@ -9,7 +9,7 @@ namespace {
 void Bind()
 {
     static bool bound = false;
-    if(bound)
+    if (bound)
         return;
     const auto file = std::filesystem::temp_directory_path() / "threematch-bench-preferences.json";
     std::filesystem::remove(file);
@@ -22,7 +22,7 @@ void BM_StoreSetInt(benchmark::State& state)
 {
     Bind();
     int i = 0;
-    for(auto _ : state)
+    for (auto _ : state)
         SecurityPlayerPrefs::SetInt("MyGold", ++i);
 }
 BENCHMARK(BM_StoreSetInt);
@@ -32,7 +32,7 @@ void BM_StoreGetInt(benchmark::State& state)
 {
     Bind();
     SecurityPlayerPrefs::SetInt("MyGold", 12345);
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(SecurityPlayerPrefs::GetInt("MyGold", 0));
 }
 BENCHMARK(BM_StoreGetInt);
@@ -42,7 +42,7 @@ void BM_StoreGetStageRecord(benchmark::State& state)
 {
     Bind();
     SecurityPlayerPrefs::SetString("SSD_1", R"({"BestScore":48210,"BestStartCnt":3,"FailCount":0,"TotalPlayCnt":12,"TotalClearCnt":9,"TotalFailCnt":3})");
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(SecurityPlayerPrefs::GetString("SSD_1", "-1"));
 }
 BENCHMARK(BM_StoreGetStageRecord);
@@ -51,9 +51,9 @@ BENCHMARK(BM_StoreGetStageRecord);
 void BM_StoreSave(benchmark::State& state)
 {
     Bind();
-    for(int stage = 1; stage <= 300; ++stage)
+    for (int stage = 1; stage <= 300; ++stage)
         SecurityPlayerPrefs::SetString("SSD_" + std::to_string(stage), R"({"BestScore":48210,"BestStartCnt":3})");
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(SecurityPlayerPrefs::Save());
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond);

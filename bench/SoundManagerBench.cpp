@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,16 +24,21 @@ public:
     int perFrame = 8;
 
 protected:
+    void OnCreate() override
+    {
+        for (const std::string& name : SoundClips::Names())
+            if (!SoundClips::IsMusic(name))
+                effects.push_back(name);
+    }
+
     void OnFrame() override
     {
-        const auto& names = SoundClips::Names();
-        for (int i = 0; i < perFrame; ++i) {
-            SoundManager::Instance().PlayEffect(names[4 + next % (names.size() - 4)]);
-            ++next;
-        }
+        for (int i = 0; i < perFrame; ++i)
+            SoundManager::Instance().PlayEffect(effects[next++ % effects.size()]);
     }
 
 private:
+    std::vector<std::string> effects;
     size_t next = 0;
 };
 

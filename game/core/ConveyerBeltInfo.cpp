@@ -20,22 +20,24 @@ std::string ConveyerBeltInfo::ToText() const
     return j.dump();
 }
 
+namespace {
+
+// The members in their stored order.
+constexpr auto Fields = [](auto& info, auto&& visit) {
+    visit("Type", info.Type);
+    visit("Dir_In", info.Dir_In);
+    visit("Dir_Out", info.Dir_Out);
+    visit("WaropIndex", info.WaropIndex);
+};
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const ConveyerBeltInfo& info)
 {
-    using RecordJson::Write;
-    j = nlohmann::ordered_json::object();
-    Write(j, "Type", info.Type);
-    Write(j, "Dir_In", info.Dir_In);
-    Write(j, "Dir_Out", info.Dir_Out);
-    Write(j, "WaropIndex", info.WaropIndex);
+    RecordJson::WriteRecord(j, info, Fields);
 }
 
 void from_json(const nlohmann::json& j, ConveyerBeltInfo& info)
 {
-    using RecordJson::Read;
-    RecordJson::RequireObject(j);
-    Read(j, "Type", info.Type);
-    Read(j, "Dir_In", info.Dir_In);
-    Read(j, "Dir_Out", info.Dir_Out);
-    Read(j, "WaropIndex", info.WaropIndex);
+    RecordJson::ReadRecord(j, info, Fields);
 }

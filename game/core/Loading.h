@@ -14,6 +14,7 @@ public:
     // The overlay of the scene, or none.
     static Loading* Instance();
 
+    // The overlay's root, whether it is shown, and its spinner.
     engine::Object* root = nullptr;
     bool m_isShow = false;
     engine::Object* loading1 = nullptr;

@@ -9,20 +9,23 @@ void MissionInfo::Copy(const MissionInfo& other)
     count = other.count;
 }
 
+namespace {
+
+// The members in their stored order.
+constexpr auto Fields = [](auto& mission, auto&& visit) {
+    visit("type", mission.type);
+    visit("kind", mission.kind);
+    visit("count", mission.count);
+};
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const MissionInfo& mission)
 {
-    using RecordJson::Write;
-    j = nlohmann::ordered_json::object();
-    Write(j, "type", mission.type);
-    Write(j, "kind", mission.kind);
-    Write(j, "count", mission.count);
+    RecordJson::WriteRecord(j, mission, Fields);
 }
 
 void from_json(const nlohmann::json& j, MissionInfo& mission)
 {
-    using RecordJson::Read;
-    RecordJson::RequireObject(j);
-    Read(j, "type", mission.type);
-    Read(j, "kind", mission.kind);
-    Read(j, "count", mission.count);
+    RecordJson::ReadRecord(j, mission, Fields);
 }

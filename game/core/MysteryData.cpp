@@ -11,6 +11,9 @@ namespace {
 // Columns 0..4 and 16, 17, 18, 20 give a piece rather than a piece under a panel.
 constexpr unsigned PlainItemColumns = 0x1Fu | 0x170000u;
 
+// The stored members. The totals are worked out after loading, never stored.
+constexpr auto Fields = [](auto& data, auto&& visit) { visit("List_Prob", data.List_Prob); };
+
 } // namespace
 
 MysteryData::MysteryData()
@@ -32,12 +35,10 @@ std::optional<std::string> MysteryData::Validate() const
 
 void to_json(nlohmann::ordered_json& j, const MysteryData& data)
 {
-    j = nlohmann::ordered_json::object();
-    RecordJson::Write(j, "List_Prob", data.List_Prob);
+    RecordJson::WriteRecord(j, data, Fields);
 }
 
 void from_json(const nlohmann::json& j, MysteryData& data)
 {
-    RecordJson::RequireObject(j);
-    RecordJson::Read(j, "List_Prob", data.List_Prob);
+    RecordJson::ReadRecord(j, data, Fields);
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class Template;
 }
 

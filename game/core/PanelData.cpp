@@ -2,22 +2,24 @@
 
 #include "game/core/RecordJson.h"
 
+namespace {
+
+// The members in their stored order.
+constexpr auto Fields = [](auto& panel, auto&& visit) {
+    visit("paneltype", panel.paneltype);
+    visit("defence", panel.defence);
+    visit("value", panel.value);
+    visit("addData", panel.addData);
+};
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const PanelData& panel)
 {
-    using RecordJson::Write;
-    j = nlohmann::ordered_json::object();
-    Write(j, "paneltype", panel.paneltype);
-    Write(j, "defence", panel.defence);
-    Write(j, "value", panel.value);
-    Write(j, "addData", panel.addData);
+    RecordJson::WriteRecord(j, panel, Fields);
 }
 
 void from_json(const nlohmann::json& j, PanelData& panel)
 {
-    using RecordJson::Read;
-    RecordJson::RequireObject(j);
-    Read(j, "paneltype", panel.paneltype);
-    Read(j, "defence", panel.defence);
-    Read(j, "value", panel.value);
-    Read(j, "addData", panel.addData);
+    RecordJson::ReadRecord(j, panel, Fields);
 }

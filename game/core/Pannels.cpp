@@ -2,14 +2,19 @@
 
 #include "game/core/RecordJson.h"
 
+namespace {
+
+// The stored members.
+constexpr auto Fields = [](auto& panels, auto&& visit) { visit("listinfo", panels.listinfo); };
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const Pannels& panels)
 {
-    j = nlohmann::ordered_json::object();
-    RecordJson::Write(j, "listinfo", panels.listinfo);
+    RecordJson::WriteRecord(j, panels, Fields);
 }
 
 void from_json(const nlohmann::json& j, Pannels& panels)
 {
-    RecordJson::RequireObject(j);
-    RecordJson::Read(j, "listinfo", panels.listinfo);
+    RecordJson::ReadRecord(j, panels, Fields);
 }

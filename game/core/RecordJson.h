@@ -124,4 +124,21 @@ void Write(nlohmann::ordered_json& j, const char* name, const std::optional<T>& 
         j[name] = nullptr;
 }
 
+// Writes a record whose members are listed once, by fields(record, visit): each
+// visit(name, member) becomes a member of j, in that order.
+template <typename Record, typename Fields>
+void WriteRecord(nlohmann::ordered_json& j, const Record& record, const Fields& fields)
+{
+    j = nlohmann::ordered_json::object();
+    fields(record, [&j](const char* name, const auto& member) { Write(j, name, member); });
+}
+
+// Reads the members that fields(record, visit) lists from the object j.
+template <typename Record, typename Fields>
+void ReadRecord(const nlohmann::json& j, Record& record, const Fields& fields)
+{
+    RequireObject(j);
+    fields(record, [&j](const char* name, auto& member) { Read(j, name, member); });
+}
+
 } // namespace RecordJson

@@ -22,14 +22,19 @@ std::optional<std::string> S_TreeData::Validate() const
     return OutcomeWeights::Check(List_Prob, engine::EnumCount<S_TreeSettingType>());
 }
 
+namespace {
+
+// The stored members. The totals are worked out after loading, never stored.
+constexpr auto Fields = [](auto& data, auto&& visit) { visit("List_Prob", data.List_Prob); };
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const S_TreeData& data)
 {
-    j = nlohmann::ordered_json::object();
-    RecordJson::Write(j, "List_Prob", data.List_Prob);
+    RecordJson::WriteRecord(j, data, Fields);
 }
 
 void from_json(const nlohmann::json& j, S_TreeData& data)
 {
-    RecordJson::RequireObject(j);
-    RecordJson::Read(j, "List_Prob", data.List_Prob);
+    RecordJson::ReadRecord(j, data, Fields);
 }

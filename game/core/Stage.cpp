@@ -200,18 +200,23 @@ std::optional<std::string> Stage::Validate() const
     return std::nullopt;
 }
 
+namespace {
+
+// Every member, named after its field, in stored order.
+constexpr auto Fields = [](auto& stage, auto&& visit) {
+#define STAGE_VISIT(field) visit(#field, stage.field);
+    STAGE_FIELDS(STAGE_VISIT)
+#undef STAGE_VISIT
+};
+
+} // namespace
+
 void to_json(nlohmann::ordered_json& j, const Stage& stage)
 {
-    j = nlohmann::ordered_json::object();
-#define STAGE_WRITE(field) RecordJson::Write(j, #field, stage.field);
-    STAGE_FIELDS(STAGE_WRITE)
-#undef STAGE_WRITE
+    RecordJson::WriteRecord(j, stage, Fields);
 }
 
 void from_json(const nlohmann::json& j, Stage& stage)
 {
-    RecordJson::RequireObject(j);
-#define STAGE_READ(field) RecordJson::Read(j, #field, stage.field);
-    STAGE_FIELDS(STAGE_READ)
-#undef STAGE_READ
+    RecordJson::ReadRecord(j, stage, Fields);
 }

@@ -1,5 +1,6 @@
 #include "game/match/MatchManager.h"
 
+#include "game/ability/AbilityManager.h"
 #include "game/board/Board.h"
 #include "game/board/Border.h"
 #include "game/board/GravityDisplayer.h"
@@ -308,6 +309,9 @@ void MatchManager::EndAttempt()
     HintInit();
     FocusInit();
 
+    // Abilities of the attempt stop here and give back their holds.
+    if (AbilityManager* ability = AbilityManager::Instance())
+        ability->StopAll();
     isSwitching = false;
     SpecialEffect = 0;
     SwitchingApply.Clear();

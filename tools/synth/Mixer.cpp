@@ -13,6 +13,14 @@ uint64_t VoiceSeed(uint64_t seed, size_t index)
     return seed * 1000003ull + index * 7919ull + 17;
 }
 
+float PeakOf(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
 // Repeating delay; returns how many seconds of tail it adds.
 double EchoTail(const Echo& e)
 {
@@ -139,9 +147,7 @@ Audio RenderEffect(const Description& desc)
     RemoveDc(mix);
 
     // Drop the inaudible end of the tail.
-    float peak = 0;
-    for (float s : mix)
-        peak = std::max(peak, std::abs(s));
+    const float peak = PeakOf(mix);
     size_t last = 0;
     for (size_t n = 0; n < mix.size(); ++n)
         if (std::abs(mix[n]) > peak * 0.001f)
@@ -241,10 +247,7 @@ Audio Mixer::Render(const Description& desc)
 
 double Mixer::Peak(const Audio& audio)
 {
-    float peak = 0;
-    for (float s : audio.samples)
-        peak = std::max(peak, std::abs(s));
-    return peak;
+    return PeakOf(audio.samples);
 }
 
 double Mixer::Loudness(const Audio& audio, double windowSeconds)

@@ -108,7 +108,7 @@ TEST_F(GameDataTest, ProgressSurvivesARestart)
 
 TEST_F(GameDataTest, BestStarDigitText)
 {
-    for(auto [stage, stars] : {std::pair{1, 3}, {2, 1}, {3, 0}, {4, 2}})
+    for (auto [stage, stars] : {std::pair{1, 3}, {2, 1}, {3, 0}, {4, 2}})
         StoreStars(stage, stars);
     GameData data;
     GameData::StageListCurrentStage = [] { return 3; };
@@ -162,7 +162,7 @@ TEST_F(GameDataTest, StageRecords)
     EXPECT_EQ(data.SSD_TotalPlayCnt_Plus(41), 1);
 
     // Unreadable records are absent.
-    for(const char* bad : {"{\"BestScore\":", "[1,2]", R"({"BestScore":"900"})", R"({"FailCount":1.5})", "-1"}) {
+    for (const char* bad : {"{\"BestScore\":", "[1,2]", R"({"BestScore":"900"})", R"({"FailCount":1.5})", "-1"}) {
         Prefs::SetString("SSD_42", bad);
         EXPECT_FALSE(data.SSD_Load(42)) << bad;
         EXPECT_EQ(data.SSD_GetData(42), StageSaveData()) << bad;
@@ -234,7 +234,7 @@ TEST_F(GameDataTest, UnsoundCloudCopiesAreRefused)
         {"bool as number", with([](auto& j) { j["GamePlayFirst"] = 1; })},
         {"notification 2", with([](auto& j) { j["Notification"] = 2; })},
     };
-    for(const auto& [name, text] : cases) {
+    for (const auto& [name, text] : cases) {
         std::string fault;
         EXPECT_FALSE(GameData::FromCloudJson(text, fault)) << name;
         EXPECT_FALSE(fault.empty()) << name;

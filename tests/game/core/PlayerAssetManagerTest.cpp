@@ -103,11 +103,11 @@ TEST_F(PlayerAssetManagerTest, EveryChangeIsFlooredCappedAndOnDiskAtOnce)
         {"booster index -1", {0, 0, 0, 0, {1, 2, 3}}, [](auto& w) { return w.SubItem(-1, 1); }, {0, 0, 0, 0, {1, 2, 3}}, false},
         {"booster update 99", {0, 0, 0, 0, {1, 2, 3}}, [](auto& w) { return w.UpdateItem(99, 1); }, {0, 0, 0, 0, {1, 2, 3}}, false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         Prefs::DeleteAll();
         Put(c.before);
         // Values the change does not touch are on disk from an earlier write.
-        for(int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i)
             Prefs::SetInt("MyItem" + std::to_string(i), c.before.items[i]);
         Prefs::SetInt("MyGold", c.before.coins);
         Prefs::SetInt("MyStar", c.before.stars);
@@ -124,7 +124,7 @@ TEST_F(PlayerAssetManagerTest, EveryChangeIsFlooredCappedAndOnDiskAtOnce)
 TEST_F(PlayerAssetManagerTest, QueriesAndThresholds)
 {
     const std::pair<int, int> thresholds[] = {{0, 5}, {1, 7}, {2, 15}, {3, 30}, {4, 70}, {5, 70}, {-1, 70}};
-    for(auto [exchanges, needed] : thresholds) {
+    for (auto [exchanges, needed] : thresholds) {
         Put({0, needed, exchanges});
         EXPECT_EQ(wallet().GetMaxExchangesStar(), needed) << exchanges;
         EXPECT_TRUE(wallet().IsExchangesStar()) << exchanges;
@@ -174,7 +174,7 @@ TEST_F(PlayerAssetManagerTest, FiguresAsShown)
         {{1000, 69, 4, 100}, "1,000", "[A0A0A0]69[-]", "[A0A0A0]100[-]"},
         {{1234567, 1070, 4, 4000}, "1,234,567", "1,070", "4,000"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         Put(c.w);
         EXPECT_EQ(wallet().GetCoinSting(), c.coins);
         EXPECT_EQ(wallet().GetStarSting(), c.stars);

@@ -118,7 +118,7 @@ TEST_F(SecurityPlayerPrefsTest, ValuesOfTheWrongTypeReadAsTheDefault)
         {"12abc", {}, {}, {}},
         {"+-1", {}, {}, {}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SecurityPlayerPrefs::SetString("k", c.stored);
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("k", 42), c.asInt.value_or(42)) << c.stored;
         EXPECT_EQ(SecurityPlayerPrefs::GetBool("k", false), c.asBool.value_or(false)) << c.stored;
@@ -137,7 +137,7 @@ TEST_F(SecurityPlayerPrefsTest, TamperedValuesReadAsTheDefault)
     const std::string good = *store->Get(key);
 
     std::vector<std::string> damaged;
-    for(size_t i = 0; i < good.size() - 2; ++i) { // every character but the padding
+    for (size_t i = 0; i < good.size() - 2; ++i) { // every character but the padding
         std::string copy = good;
         copy[i] = copy[i] == 'A' ? 'B' : 'A';
         damaged.push_back(copy);
@@ -152,7 +152,7 @@ TEST_F(SecurityPlayerPrefsTest, TamperedValuesReadAsTheDefault)
     // Too short to hold a hash.
     damaged.push_back(*SecurityPlayerPrefs::Encrypt("short"));
 
-    for(const auto& text : damaged) {
+    for (const auto& text : damaged) {
         store->Set(key, text);
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), -1) << text;
     }
@@ -185,7 +185,7 @@ TEST_F(SecurityPlayerPrefsTest, SurvivesAWriteCutOffAndACorruptFile)
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 300);
 
     // The main file itself truncated or garbled: set aside, fresh start, defaults.
-    for(const std::string& damage : {saved.substr(0, saved.size() / 2), std::string("\x01\x02garbage{{")}) {
+    for (const std::string& damage : {saved.substr(0, saved.size() / 2), std::string("\x01\x02garbage{{")}) {
         Files::WriteBytes(file, damage);
         Reopen();
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 0);
