@@ -16,6 +16,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MissionManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -654,22 +655,172 @@ void AbilityManager::GetRemainCakeBoard(Board* topLeft, std::vector<Board*>& lis
     }
 }
 
-Board* AbilityManager::GetFlyTargetBoard(bool)
+namespace {
+
+bool IsCakeKind(MissionKind k)
+{
+    switch (k) {
+    case MissionKind::StrawberryCake:
+    case MissionKind::ChocolatePiece:
+    case MissionKind::MintCake:
+    case MissionKind::Parfait:
+    case MissionKind::WhiteCake:
+    case MissionKind::Hamburger: return true;
+    default: return false;
+    }
+}
+
+bool IsFood(const Item* piece)
+{
+    int t = piece ? static_cast<int>(piece->m_ItemType) : -1;
+    return t >= static_cast<int>(ItemType::Misson_Food1) && t <= static_cast<int>(ItemType::Misson_Food6);
+}
+
+bool IsFree(const Board* cell) { return !cell->IsItemBrusting && !cell->IsPanelBrusting; }
+
+} // namespace
+
+void AbilityManager::GetMissionTargetBoards(MissionKind kind, std::vector<Board*>& list) const
+{
+    MatchManager* mm = Match();
+    if (!mm)
+        return;
+    int k = static_cast<int>(kind);
+    auto pieceIs = [](const Board* cell, ItemType type) {
+        return cell->IsNowItemBrust() && cell->m_item->m_ItemType == type;
+    };
+    auto panelOf = [](MissionKind mk) {
+        switch (mk) {
+        case MissionKind::Bread: return PanelType::Bread_Block;
+        case MissionKind::LollyCage: return PanelType::Lolly_Cage;
+        case MissionKind::IceCage: return PanelType::Ice_Cage;
+        case MissionKind::Cracker: return PanelType::Cracker;
+        case MissionKind::S_Tree: return PanelType::S_Tree;
+        case MissionKind::IceCream: return PanelType::IceCream_Block;
+        default: return PanelType::Default_Empty;
+        }
+    };
+    for (Board* cell : mm->m_ListBoard) {
+        if (!cell || !IsMissionTargetBoard(cell))
+            continue;
+        if (k >= 1 && k <= 6) {
+            if (pieceIs(cell, ItemType::Normal) && static_cast<int>(cell->m_item->m_Color) == k)
+                list.push_back(cell);
+            continue;
+        }
+        switch (kind) {
+        case MissionKind::Donut:
+            if (pieceIs(cell, ItemType::Donut))
+                list.push_back(cell);
+            break;
+        case MissionKind::Spiral:
+            if (pieceIs(cell, ItemType::Spiral))
+                list.push_back(cell);
+            break;
+        case MissionKind::TimeBomb:
+            if (pieceIs(cell, ItemType::TimeBomb))
+                list.push_back(cell);
+            break;
+        case MissionKind::Bear:
+            if (pieceIs(cell, ItemType::JellyBear))
+                list.push_back(cell);
+            break;
+        case MissionKind::Bottle:
+            if (pieceIs(cell, ItemType::Key))
+                list.push_back(cell);
+            break;
+        case MissionKind::Bread:
+        case MissionKind::LollyCage:
+        case MissionKind::IceCage:
+        case MissionKind::Cracker:
+        case MissionKind::S_Tree:
+        case MissionKind::IceCream:
+            if (IsFree(cell) && cell->GetPanel(panelOf(kind)))
+                list.push_back(cell);
+            break;
+        case MissionKind::Wafer:
+            if (IsFree(cell) && cell->GetPanel(PanelType::Wafer_floor) && cell->IsNowPanelBrustDestroy())
+                list.push_back(cell);
+            break;
+        case MissionKind::Stele:
+            if (IsFree(cell) && cell->IsNowPanelBrustDestroy() && cell->GetPanel(PanelType::Stele)
+                && cell->GetPanel(PanelType::Stele_Hide) && !cell->GetPanel(PanelType::Ring))
+                list.push_back(cell);
+            break;
+        case MissionKind::Jam:
+            if (IsFree(cell) && !cell->IsPanelNeverMission() && !cell->IsJamBoard
+                && (cell->m_listPanel.empty()
+                    || (cell->m_listPanel.front()->PanelBrust && cell->m_listPanel.front()->Defence >= 1)))
+                list.push_back(cell);
+            break;
+        default:
+            if (!IsCakeKind(kind) || !IsFood(cell->m_item))
+                break;
+            list.push_back(cell);
+            for (Board* n : cell->DropReference()) {
+                if (!n || !n->IsNowBoardBrust())
+                    continue;
+                if (n->IsCakeBoard) {
+                    // The standing parts of the cake that lies there, from its top-left part.
+                    Board* topLeft = n->GetPanel(PanelType::Cake_B)   ? n->Left()
+                        : n->GetPanel(PanelType::Cake_C)             ? n->Top()
+                        : n->GetPanel(PanelType::Cake_D)             ? n->TopLeft()
+                                                                      : n;
+                    GetRemainCakeBoard(topLeft, list);
+                } else {
+                    list.push_back(n);
+                }
+            }
+            break;
+        }
+    }
+}
+
+Board* AbilityManager::GetFlyTargetBoard(bool jam)
 {
     MatchManager* mm = Match();
     if (!mm)
         return nullptr;
+    std::vector<MissionInfo> missions;
+    if (MissionManager* mission = MissionManager::Instance())
+        missions = mission->List_MsInfo_PC;
+    auto open = [&missions](MissionKind kind) {
+        return std::any_of(missions.begin(), missions.end(),
+            [kind](const MissionInfo& m) { return m.kind == kind && m.count > 0; });
+    };
     std::vector<Board*> list;
-    for (Board* cell : mm->m_ListBoard) {
-        if (!cell || cell->IsItemBrusting || !cell->IsNowPanelBrustDestroy())
-            continue;
-        if (cell->IsCakeBoard) {
-            if (cell->GetPanel(PanelType::Cake_A))
-                GetRemainCakeBoard(cell, list);
-            continue;
-        }
-        list.push_back(cell);
+    if (open(MissionKind::Stele)) {
+        GetMissionTargetBoards(MissionKind::Stele, list);
+    } else if (open(MissionKind::Wafer)) {
+        GetMissionTargetBoards(MissionKind::Wafer, list);
+    } else if (jam) {
+        GetMissionTargetBoards(MissionKind::Jam, list);
+    } else {
+        for (const MissionInfo& m : missions)
+            if (IsCakeKind(m.kind) && m.count > 0) {
+                GetMissionTargetBoards(m.kind, list);
+                break;
+            }
     }
+    if (list.empty())
+        for (const MissionInfo& m : missions)
+            if (m.count > 0 && m.kind != MissionKind::Stele && m.kind != MissionKind::Wafer
+                && m.kind != MissionKind::Jam && !IsCakeKind(m.kind))
+                GetMissionTargetBoards(m.kind, list);
+    if (list.empty()
+        && std::none_of(missions.begin(), missions.end(), [](const MissionInfo& m) { return m.kind == MissionKind::Bottle; }))
+        GetMissionTargetBoards(MissionKind::Bottle, list);
+    if (list.empty())
+        for (Board* cell : mm->m_ListBoard) {
+            if (!cell || cell->IsItemBrusting || !cell->IsNowPanelBrustDestroy())
+                continue;
+            if (cell->IsCakeBoard) {
+                if (cell->GetPanel(PanelType::Cake_A))
+                    GetRemainCakeBoard(cell, list);
+                continue;
+            }
+            list.push_back(cell);
+        }
     if (list.empty())
         for (Board* cell : mm->m_ListBoard)
             if (cell && cell->IsNowItemBrust() && cell->GetObject().ActiveInHierarchy())

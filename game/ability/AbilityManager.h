@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/BoardEnums.h"
+#include "game/core/MissionEnums.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
@@ -131,6 +132,8 @@ public:
 
     // The cell a butterfly flies to, or none; a cell listed twice is twice as likely.
     Board* GetFlyTargetBoard(bool jam);
+    // Appends the cells that serve a mission of that kind, in index order.
+    void GetMissionTargetBoards(MissionKind kind, std::vector<Board*>& list) const;
     // False for a cell under a bottle cage or on a cake part at its last layer.
     bool IsMissionTargetBoard(const Board* cell) const;
     // Appends the standing cells of the cake whose top-left part is on topLeft.

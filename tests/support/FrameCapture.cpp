@@ -80,7 +80,8 @@ int FrameCapture::Count(const std::function<bool(Rgba)>& test)
 
 std::filesystem::path FrameCapture::Save(const std::string& fileName)
 {
-    auto path = testing_support::ScratchFolder() / fileName;
+    // Several screenshots of one test sit side by side.
+    auto path = testing_support::TestOutputFolder() / fileName;
     m_renderer->SaveFrame(path.string());
     return path;
 }

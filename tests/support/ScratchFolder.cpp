@@ -6,15 +6,31 @@
 
 namespace testing_support {
 
-std::filesystem::path ScratchFolder()
+namespace {
+
+std::filesystem::path FolderOfTest()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "no-test";
     for(char& c : name)
         if(c == '/')
             c = '_';
-    const std::filesystem::path folder = std::filesystem::path(THREEMATCH_TEST_OUT) / "scratch" / name;
+    return std::filesystem::path(THREEMATCH_TEST_OUT) / "scratch" / name;
+}
+
+} // namespace
+
+std::filesystem::path ScratchFolder()
+{
+    const std::filesystem::path folder = FolderOfTest();
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::filesystem::path TestOutputFolder()
+{
+    const std::filesystem::path folder = FolderOfTest();
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -13,32 +13,6 @@
 
 namespace {
 
-struct Swap {
-    int ax, ay, bx, by;
-};
-
-// The swaps the controller accepts: a combination or an exchange that makes a match.
-std::vector<Swap> AcceptedSwaps(MatchHarness& h)
-{
-    std::vector<Swap> swaps;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x)
-            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                Board* a = h.Cell(x, y);
-                Board* b = h.Cell(x + dx, y + dy);
-                if (!a || !b || !a->IsNowItemSwitch() || !b->IsNowItemSwitch())
-                    continue;
-                bool combine = a->m_item->CheckCombine(b->m_item->m_ItemType) ||
-                    b->m_item->CheckCombine(a->m_item->m_ItemType);
-                std::swap(a->m_item, b->m_item);
-                bool match = !a->FindMatchesAround().empty() || !b->FindMatchesAround().empty();
-                std::swap(a->m_item, b->m_item);
-                if (combine || match)
-                    swaps.push_back({x, y, x + dx, y + dy});
-            }
-    return swaps;
-}
-
 // Keeps the stage going for as long as the test plays it.
 void Endless(MatchHarness& h)
 {
@@ -77,7 +51,7 @@ TEST_P(RandomMoves, EveryBurstReportsOnceAndTheBoardComesToRest)
             ASSERT_EQ(h.match->m_MatchState, MatchState::Playing) << "after move " << moves;
             ASSERT_EQ(h.match->m_StepType, StepType::Wait) << "after move " << moves;
         }
-        std::vector<Swap> swaps = AcceptedSwaps(h);
+        std::vector<Swap> swaps = AcceptedSwaps(h.match->m_ListBoard);
         if (swaps.empty()) {
             h.Step();
             continue;

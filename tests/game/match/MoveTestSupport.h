@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class Board;
+
 // A full floor with spawning in every column and one goal that no move finishes.
 Stage OpenGoalStage(int colours = 5, int moves = 30);
 
@@ -21,6 +23,13 @@ std::string RedOnCheckerboard(const std::vector<std::pair<int, int>>& red);
 
 // Presses the piece at (ax, ay) and drags onto (bx, by) through the pieces' own touch handlers.
 void SwapByTouch(MatchHarness& h, int ax, int ay, int bx, int by);
+
+struct Swap {
+    int ax, ay, bx, by;
+};
+
+// The swaps the controller accepts: a combination or an exchange that makes a match.
+std::vector<Swap> AcceptedSwaps(const std::vector<Board*>& cells);
 
 // Steps until the move has resolved back to Wait; the frames it took, or -1 past maxFrames.
 int StepUntilWait(MatchHarness& h, int maxFrames = 1200);

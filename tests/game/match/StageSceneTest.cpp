@@ -1,0 +1,57 @@
+#include "tests/game/match/MoveTestSupport.h"
+
+#include "tests/support/EngineHarness.h"
+#include "tests/support/FrameCapture.h"
+
+#include "game/board/Board.h"
+#include "game/core/GameManager.h"
+#include "game/match/MatchManager.h"
+#include "game/match/StageScene.h"
+
+#include "engine/io/Resources.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+// The scene the window opens: the first packed stage starts, play begins, and a finger's
+// drag across two pieces makes a move.
+TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
+{
+    EngineHarness h(640, 1136, 5);
+    fs::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    FrameCapture capture{h};
+    const fs::path art = (fs::path(THREEMATCH_TEST_DATA) / ".." / ".." / "assets" / "atlases" / "board").lexically_normal();
+    engine::Atlas::Register(engine::Atlas::LoadFolder(capture.Renderer().Handle(), "board", art.string(), 1.0f));
+
+    StageScene::Build(h.Scene(), 1);
+    h.Step(10);
+    MatchManager* match = MatchManager::Instance();
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(match->m_CSD.has_value()) << "stage 1 did not load";
+    EXPECT_EQ(match->m_MatchState, MatchState::Playing);
+    EXPECT_EQ(match->m_StepType, StepType::Wait);
+
+    std::vector<Swap> swaps = AcceptedSwaps(match->m_ListBoard);
+    ASSERT_FALSE(swaps.empty());
+    const Swap s = swaps.front();
+    const engine::Camera* camera = GameManager::Instance()->m_matchCamera;
+    int moves = match->m_CSD->limit_Move;
+    h.Press(match->GetBoard(s.ax, s.ay)->GetBoardPos(), camera);
+    h.Move(match->GetBoard(s.bx, s.by)->GetBoardPos(), camera);
+    h.Release(match->GetBoard(s.bx, s.by)->GetBoardPos(), camera);
+    for (int f = 0; f < 60 && match->isSwitching; ++f)
+        h.Step();
+    EXPECT_EQ(match->m_CSD->limit_Move, moves - 1);
+    for (int f = 0; f < 900 && match->m_StepType != StepType::Wait; ++f)
+        h.Step();
+    EXPECT_EQ(match->m_StepType, StepType::Wait);
+    capture.Save("stage_1_after_a_move.png");
+    engine::Atlas::Unregister("board");
+    engine::Resources::SetRoot(previous);
+}
