@@ -356,18 +356,31 @@ engine::Task MissionManager::Co_MoveAdd(int add, std::function<void()> endAction
 void MissionManager::ContinueBonus(GameContinueType continueType)
 {
     int type = static_cast<int>(continueType);
-    auto resume = [this] {
-        if (MatchManager* mm = Match())
+    MatchManager* mm = Match();
+    auto bombs = [mm](const std::function<void(TimeBombItem&)>& change) {
+        if (!mm)
+            return;
+        for (Board* b : mm->m_ListBoard)
+            if (auto* bomb = dynamic_cast<TimeBombItem*>(b->m_item))
+                change(*bomb);
+    };
+    auto resume = [mm] {
+        if (mm)
             mm->SetMatchState(MatchState::Playing);
     };
     if (type >= 0 && type <= 2) {
-        MoveAddCnt(MoveAddType::Continue, 5, [this, resume] {
+        MoveAddCnt(MoveAddType::Continue, 5, [this, bombs, resume] {
             IsTimeBombOver = false;
+            bombs([](TimeBombItem& bomb) {
+                if (bomb.m_Value <= 4)
+                    bomb.m_Value = 5;
+            });
             resume();
         });
     } else if (type >= 3 && type <= 5) {
-        auto end = [this, resume] {
+        auto end = [this, bombs, resume] {
             IsTimeBombOver = false;
+            bombs([](TimeBombItem& bomb) { bomb.m_Value += 5; });
             resume();
         };
         int left = m_stage ? m_stage->limit_Move : 0;

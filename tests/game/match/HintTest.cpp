@@ -53,16 +53,15 @@ protected:
         h.match->SetStep(StepType::Wait);
         h.SetBoardText(kRowWithTwoMoves);
         h.Step(10);
+        // The waiting step counts idle time from here.
+        h.match->HintTimeInit();
     }
 
-    // Idles for the given time as the waiting step does, offering a hint every frame.
+    // Idles for the given time; the waiting step offers a hint every frame.
     void Idle(float seconds)
     {
         const int frames = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            h.Step();
-            h.match->HintOffer(3.0f);
-        }
+        h.Step(frames);
     }
 
     MatchHarness h;

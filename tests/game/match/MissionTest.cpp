@@ -233,3 +233,47 @@ TEST(MoveEnd, ATimeBombAtZeroFailsAfterItsAnimation)
 }
 
 } // namespace
+
+namespace {
+
+struct ContinueCase {
+    const char* name;
+    GameContinueType type;
+    int movesLeft;
+    int bombBefore;
+    int movesAfter;
+    int bombAfter;
+};
+
+class Continue : public ::testing::TestWithParam<ContinueCase> {};
+
+TEST_P(Continue, AddsMovesOneByOneAndRewindsTheBombs)
+{
+    const ContinueCase& c = GetParam();
+    MatchHarness h;
+    h.StartStage(OpenGoalStage(5, c.movesLeft));
+    auto* bomb = dynamic_cast<TimeBombItem*>(h.Cell(4, 4)->GenItem(ItemType::TimeBomb, ColorType::RED, false, false));
+    ASSERT_NE(bomb, nullptr);
+    bomb->m_Value = c.bombBefore;
+    h.missions->IsTimeBombOver = true;
+    h.match->m_MatchState = MatchState::GameFail;
+    h.missions->ContinueBonus(c.type);
+    if (c.movesAfter > c.movesLeft) {
+        h.Step();
+        EXPECT_LT(h.match->m_CSD->limit_Move, c.movesAfter) << "moves come one at a time";
+    }
+    h.Advance(1.5f);
+    EXPECT_EQ(h.match->m_CSD->limit_Move, c.movesAfter);
+    EXPECT_EQ(bomb->m_Value, c.bombAfter);
+    EXPECT_FALSE(h.missions->IsTimeBombOver);
+    EXPECT_EQ(h.match->m_MatchState, MatchState::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, Continue,
+    ::testing::Values(ContinueCase{"out_of_moves_low_bomb", GameContinueType::MovePlus, 0, 3, 5, 5},
+        ContinueCase{"out_of_moves_high_bomb", GameContinueType::MovePlus_Item2, 0, 6, 5, 6},
+        ContinueCase{"bomb_with_moves_to_spare", GameContinueType::Bomb_MovePlus, 7, 0, 7, 5},
+        ContinueCase{"bomb_tops_moves_up_to_five", GameContinueType::Bomb_MovePlus_Item1, 2, 0, 5, 5}),
+    [](const ::testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
+
+} // namespace
