@@ -1,1 +1,3 @@
 #include "game/board/panels/CreatorEmptyPanel.h"
+
+void CreatorEmptyPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete) { Complete(false, this); }

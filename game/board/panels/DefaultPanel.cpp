@@ -18,3 +18,5 @@ void DefaultPanel::SetSprite(int)
     if (index < List_Sprite.size())
         m_SpriteRender->SetSprite(Atlas, List_Sprite[index]);
 }
+
+void DefaultPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete) { Complete(false, this); }

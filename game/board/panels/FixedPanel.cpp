@@ -5,3 +5,5 @@ void FixedPanel::Init(Board* board, PanelType type, int def, int val, const std:
     Panel::Init(board, type, def, val, addInfo);
     SetSprite(def);
 }
+
+void FixedPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete) { Complete(false, this); }

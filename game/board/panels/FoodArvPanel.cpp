@@ -5,3 +5,5 @@ void FoodArvPanel::Init(Board* board, PanelType type, int def, int val, const st
     Panel::Init(board, type, def, val, addInfo);
     SetSprite(def);
 }
+
+void FoodArvPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete) { Complete(false, this); }

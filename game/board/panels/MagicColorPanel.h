@@ -4,4 +4,7 @@
 
 // A marker that recolours its piece each move.
 class MagicColorPanel : public Panel {
+public:
+    // Refused: the marker is never hit.
+    void Brust(Board* arroundRoot, std::function<void(bool, Panel*)> Complete) override;
 };
