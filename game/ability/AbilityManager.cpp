@@ -1,12 +1,15 @@
 #include "game/ability/AbilityManager.h"
 
 #include "game/ability/EffectManager.h"
+#include "game/ability/GhostEffect.h"
 #include "game/ability/ItemEffect.h"
+#include "game/ability/RainbowConvertEffect.h"
 #include "game/ability/TwinLineEffect.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
 #include "game/board/items/ButterFlyItem.h"
+#include "game/board/items/IRainbowBurst.h"
 #include "game/board/items/JellyMon.h"
 #include "game/board/items/NormalItem.h"
 #include "game/board/items/RainbowItem.h"
@@ -985,12 +988,71 @@ void AbilityManager::Ability_RainbowNormal(Board* cell, Action complete)
     StartTask(Co_Ability_RainBowColorBrust(cell, color, pair.cellB->IsJamBoard, std::move(complete)));
 }
 
+void AbilityManager::StartRainBowEffect(Item* piece)
+{
+    if (!piece)
+        return;
+    engine::Transform& t = piece->GetTransform();
+    engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, p.y, p.z - 2.5f});
+    t.SetLocalEuler({0, 0, 0});
+    engine::Object* aura = nullptr;
+    if (auto* rainbow = dynamic_cast<RainbowItem*>(piece))
+        aura = rainbow->m_AuraEffect;
+    engine::Sequence& seq = engine::Tweens::NewSequence();
+    seq.AppendInterval(0.1f);
+    seq.Append(engine::Tweens::Scale(t, 2.0f, 0.2f).SetEase(engine::Ease::OutBack));
+    if (aura)
+        seq.AppendCallback([aura] {
+            // One turn a second, each adding to the last.
+            engine::Tweens::Rotate(aura->GetTransform(), {0, 0, 360}, 1.0f, engine::RotateMode::FastBeyond360)
+                .SetEase(engine::Ease::Linear)
+                .SetRelative()
+                .SetLoops(-1, engine::LoopType::Incremental);
+        });
+    seq.SetTarget(&piece->GetObject());
+}
+
+void AbilityManager::EndRainBowEffect(Item* piece)
+{
+    if (!piece)
+        return;
+    engine::Object* aura = nullptr;
+    if (auto* rainbow = dynamic_cast<RainbowItem*>(piece))
+        aura = rainbow->m_AuraEffect;
+    engine::Tweens::Scale(piece->GetTransform(), 0.0f, 0.3f).SetEase(engine::Ease::InBack).OnComplete([aura] {
+        if (aura)
+            engine::Tweens::Kill(*aura);
+    });
+}
+
+engine::Task AbilityManager::RainBowColorBrustEffect(std::vector<Item*> pieces, Board* start, ColorType color, float delay)
+{
+    EffectManager* fx = Effects();
+    if (!fx || pieces.empty() || !start || !start->m_item)
+        co_return;
+    if (delay > 0)
+        co_await engine::WaitSeconds{delay};
+    Item* rainbow = start->m_item;
+    if (!rainbow)
+        co_return;
+    for (Item* piece : pieces) {
+        RainbowConvertEffect* line = fx->GetRainbowConvertEffect();
+        if (!line || !piece)
+            continue;
+        engine::Object* target = &piece->GetObject();
+        line->SetInfo(&rainbow->GetObject(), target, 0.8f, ItemType::Normal, color, nullptr,
+            [target] { engine::Tweens::Kill(*target); });
+    }
+    PlaySound("lightning");
+}
+
 engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* cell, ColorType color, bool jam, Action complete)
 {
     MatchManager* mm = Match();
     Item* rainbow = cell->m_item;
     PlaySound("line_ready");
-    Lift(rainbow, 2.5f, 2, 0.3f);
+    StartRainBowEffect(rainbow);
     co_await engine::WaitSeconds{0.5f};
     std::vector<Board*> targets;
     if (mm)
@@ -1003,9 +1065,18 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* cell, ColorType
             b->IsItemBrusting = true;
             targets.push_back(b);
         }
+    std::vector<Board*> shuffled = targets;
+    ShuffleList(shuffled);
+    std::vector<std::vector<Board*>> groups = SplitGroups(shuffled, GroupCount(static_cast<int>(shuffled.size()), 3, 3));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::vector<Item*> pieces;
+        for (Board* b : groups[g])
+            pieces.push_back(b->m_item);
+        StartTask(RainBowColorBrustEffect(std::move(pieces), cell, color, g == 0 ? 0.0f : engine::Random::Range(0.1f, 0.2f)));
+    }
     co_await engine::WaitSeconds{1.0f};
     for (Board* b : targets) {
-        if (auto* normal = dynamic_cast<NormalItem*>(b->m_item))
+        if (auto* normal = dynamic_cast<IRainbowBurst*>(b->m_item))
             normal->isRainbowBurst(true);
         b->IsItemBrusting = false;
         BrustCell(b, false, 0, true, false);
@@ -1015,7 +1086,7 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* cell, ColorType
     PlaySound("bomb");
     Shake(0.05f);
     if (rainbow && cell->m_item == rainbow)
-        engine::Tweens::Scale(rainbow->GetTransform(), 0.0f, 0.3f).SetEase(engine::Ease::InBack);
+        EndRainBowEffect(rainbow);
     co_await engine::WaitSeconds{0.2f};
     Call(complete);
     co_await engine::WaitFrame{};
@@ -1053,6 +1124,61 @@ void AbilityManager::Ability_RainbowBomb(Board* cell, Action complete)
         StartTask(Co_Ability_RainBowChangeItem(cell, pair, ItemType::Bomb, std::move(complete)));
 }
 
+void AbilityManager::RainbowChangeEffectArrived(Board* cell, ItemType type)
+{
+    ChangeCell(cell, type, Item::Swap_B && Item::Swap_B->m_Board && Item::Swap_B->m_Board->IsJamBoard);
+}
+
+void AbilityManager::ChangeCell(Board* cell, ItemType type, bool jam)
+{
+    if (!cell)
+        return;
+    ItemType make = type == ItemType::Line_X && engine::Random::Chance() ? ItemType::Line_Y : type;
+    ColorType keep = cell->m_item ? cell->m_item->m_Color : ColorType::Rnd;
+    cell->GenItem(make, keep, false, false);
+    if (jam)
+        JamCell(cell, 0);
+}
+
+engine::Task AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> cells, Board* start, ItemType type)
+{
+    EffectManager* fx = Effects();
+    if (!fx || cells.empty())
+        co_return;
+    // Shared with the hop effects, which may land after this visit has gone.
+    auto running = std::make_shared<bool>(false);
+    std::uint64_t epoch = m_Epoch;
+    // The visits start from the moved-onto cell, whose jam they spread.
+    bool jam = start && start->IsJamBoard;
+    Board* previous = start;
+    for (Board* cell : cells) {
+        *running = true;
+        RainbowConvertEffect* hop = fx->GetRainbowConvertEffect();
+        Item* from = previous ? previous->m_item : nullptr;
+        Item* to = cell->m_item;
+        if (hop && from && to) {
+            hop->SetInfo(&from->GetObject(), &to->GetObject(), 0.4f, ItemType::Normal, to->m_Color, nullptr,
+                [this, running, epoch, cell, type, jam] {
+                    *running = false;
+                    // A hop of an attempt that has been stopped changes nothing.
+                    if (m_Epoch == epoch)
+                        ChangeCell(cell, type, jam);
+                });
+        } else {
+            // No line to draw: the cell is converted all the same.
+            *running = false;
+            ChangeCell(cell, type, jam);
+        }
+        PlaySound("lightning");
+        if (engine::Random::Chance())
+            *running = false;
+        while (*running)
+            co_await engine::WaitFrame{};
+        co_await engine::WaitFrame{};
+        previous = cell;
+    }
+}
+
 engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* cell, Pair pair, ItemType type, Action complete)
 {
     Hold hold = HoldBoard();
@@ -1061,7 +1187,7 @@ engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* cell, Pair pair
     Board* partnerCell = cell == pair.cellA ? pair.cellB : pair.cellA;
     ColorType color = cell == pair.cellA ? pair.colorB : pair.colorA;
     PlaySound("ch_2");
-    Lift(rainbow, 2.5f, 2, 0.3f);
+    StartRainBowEffect(rainbow);
     co_await engine::WaitSeconds{0.4f};
 
     std::vector<Board*> tracking;
@@ -1076,22 +1202,19 @@ engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* cell, Pair pair
         }
     std::erase(tracking, partnerCell);
     ShuffleList(tracking);
-    bool jam = pair.cellB->IsJamBoard;
-    for (Board* b : tracking) {
-        ItemType make = type == ItemType::Line_X && engine::Random::Chance() ? ItemType::Line_Y : type;
-        ColorType keep = b->m_item ? b->m_item->m_Color : color;
-        b->GenItem(make, keep, false, false);
-        if (jam)
-            JamCell(b, 0);
-        PlaySound("lightning");
-    }
-    co_await engine::WaitSeconds{0.7f};
+    std::vector<std::vector<Board*>> groups = SplitGroups(tracking, GroupCount(static_cast<int>(tracking.size()), 10, 5));
+    engine::TaskHandle last;
+    for (std::vector<Board*>& group : groups)
+        last = StartTask(RainbowChangeEffectVisit(group, pair.cellB, type));
+    while (IsTaskRunning(last))
+        co_await engine::WaitFrame{};
     std::vector<Board*> bursts{partnerCell};
     bursts.insert(bursts.end(), tracking.begin(), tracking.end());
+    co_await engine::WaitSeconds{0.7f};
     for (std::size_t i = 0; i < bursts.size(); ++i)
         BrustCell(bursts[i], false, SerialBrustDelay * static_cast<float>(i), true, false);
     if (rainbow && cell->m_item == rainbow)
-        engine::Tweens::Scale(rainbow->GetTransform(), 0.0f, 0.3f).SetEase(engine::Ease::InBack);
+        EndRainBowEffect(rainbow);
     co_await engine::WaitSeconds{0.2f};
     Call(complete);
     hold.Release();
@@ -1175,6 +1298,10 @@ engine::Task AbilityManager::Co_Ability_Ghost(Board* cell, Pair pair, Action com
     } else {
         chosen = candidates;
     }
+    if (EffectManager* fx = Effects(); fx && ghost)
+        for (Board* b : chosen)
+            if (GhostEffect* wisp = fx->GetGhostEffect(); wisp && b->m_item)
+                wisp->SetInfo(&ghost->GetObject(), &b->m_item->GetObject(), 0, 0, 0);
     co_await engine::WaitSeconds{0.8f};
     bool jam = cell->IsJamBoard;
     for (Board* b : chosen) {

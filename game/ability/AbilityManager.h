@@ -157,6 +157,17 @@ public:
     Hold HoldBoard();
     // Makes cake panels ignore side hits until let go.
     Hold HoldCake();
+    // Raises and grows the rainbow, then spins its aura.
+    void StartRainBowEffect(Item* piece);
+    // Shrinks the rainbow away and stops its aura.
+    void EndRainBowEffect(Item* piece);
+    // One group of the colour clear's lightning, after a delay.
+    engine::Task RainBowColorBrustEffect(std::vector<Item*> pieces, Board* start, ColorType color, float delay);
+    // One group of conversion hops, each from the previous cell to the next.
+    engine::Task RainbowChangeEffectVisit(std::vector<Board*> cells, Board* start, ItemType type);
+    // Converts one cell's piece into the type, keeping its colour.
+    void RainbowChangeEffectArrived(Board* cell, ItemType type);
+
     // Holds currently taken by running abilities.
     int HoldCount() const { return m_Holds; }
     // Stops every running ability and lets go of its holds (stage start and end).
@@ -192,6 +203,7 @@ private:
     void LineEffect(int kind, Board* cell, ColorType color);
     void SignOn(Item* piece, float seconds);
     void BombBlast(Board* cell, ColorType color);
+    void ChangeCell(Board* cell, ItemType type, bool jam);
 
     engine::Task Co_Ability_LineX(Board* cell, ColorType color);
     engine::Task Co_Ability_LineY(Board* cell, ColorType color);
