@@ -1,5 +1,7 @@
 #include "game/match/MissionManager.h"
 
+#include "game/ability/AbilityManager.h"
+#include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
@@ -287,7 +289,15 @@ bool MissionManager::CheckMissionFail()
 engine::Task MissionManager::MissionFailAnimation(std::function<void()> complete)
 {
     if (IsTimeBombOver && TimeBombOver) {
+        Item* bomb = TimeBombOver;
+        EffectManager* effects = EffectManager::Instance();
+        if (effects && bomb->m_SpriteRender)
+            effects->SignEffect(bomb->m_SpriteRender, 0.5f);
         co_await engine::WaitSeconds{0.3f};
+        if (EffectManager* later = EffectManager::Instance())
+            later->BigBrustEffect(bomb->GetTransform().Position());
+        if (AbilityManager* abilities = AbilityManager::Instance())
+            abilities->Shake(0.3f);
         SoundManager::Instance().PlayEffect("timebomb_explode");
         co_await engine::WaitSeconds{1.0f};
     }

@@ -1,5 +1,8 @@
 #include "game/match/StageScene.h"
 
+#include "game/ability/AbilityManager.h"
+#include "game/ability/EffectManager.h"
+#include "game/ability/EffectTemplateTypes.h"
 #include "game/board/BoardTemplateTypes.h"
 #include "game/board/ItemManager.h"
 #include "game/board/PanelManager.h"
@@ -30,6 +33,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
 {
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();
+    RegisterEffectTemplateTypes();
 
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
     boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
@@ -54,6 +58,8 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     scene.CreateObject("Missions").AddComponent<MissionManager>();
     scene.CreateObject("Panels").AddComponent<PanelManager>();
     scene.CreateObject("Items").AddComponent<ItemManager>();
+    scene.CreateObject("Effects").AddComponent<EffectManager>();
+    scene.CreateObject("Abilities").AddComponent<AbilityManager>();
     engine::Object& field = scene.CreateObject("GameField");
     MatchManager& match = scene.CreateObject("MatchManager").AddComponent<MatchManager>();
     match.m_gameField = &field;

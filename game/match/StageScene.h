@@ -6,8 +6,8 @@ namespace engine {
 class Scene;
 }
 
-// The game scene as far as a stage needs it: cameras, pool, the board's managers, the display,
-// the missions and the controller. It starts its stage and lets play begin once the field is
+// The game scene as far as a stage needs it: cameras, pool, the board's managers, effects and
+// abilities, the display, the missions and the controller. It starts its stage and lets play begin once the field is
 // filled; the back key leaves the game.
 class StageScene : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include "game/match/steps/BearJumpStep.h"
 
+#include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/items/JellyBearItem.h"
@@ -30,6 +31,8 @@ void BearJumpStep::ReplaceBear()
     for (Board* b : mm->m_ListBoard)
         if (b->m_item && b->m_item->m_ItemType == ItemType::JellyBear) {
             b->GenItem(ItemType::Normal, b->m_item->m_Color, false, false);
+            if (EffectManager* effects = EffectManager::Instance())
+                effects->ItemChangeEffect(b->GetBoardPos());
             SoundManager::Instance().PlayEffect("bear_goal");
         }
 }

@@ -1,5 +1,6 @@
 #include "game/match/steps/MatchingStep.h"
 
+#include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
@@ -213,9 +214,9 @@ void MatchingStep::SetJellyMonCheck()
             b->m_item->SetColorRandomOther();
 }
 
-void MatchingStep::FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale)
+void MatchingStep::FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale, Board* made)
 {
-    if (!to || from.empty())
+    if (!to || (from.empty() && !made))
         return;
     engine::Vec3 goal = to->m_item ? to->m_item->GetTransform().Position() : to->GetBoardPos();
     goal.z -= 1;
@@ -235,6 +236,11 @@ void MatchingStep::FlyCopies(Board* to, const std::vector<Board*>& from, float m
         copies.push_back(copy);
     }
     seq.AppendInterval(0.1f);
+    if (made)
+        seq.AppendCallback([made] {
+            if (EffectManager* effects = EffectManager::Instance())
+                effects->ItemChangeEffect(made->GetBoardPos());
+        });
     seq.AppendInterval(0.1f);
     // The copies go back however the sequence ends, so none is left on the field.
     seq.OnComplete([copies] {
@@ -242,6 +248,16 @@ void MatchingStep::FlyCopies(Board* to, const std::vector<Board*>& from, float m
             if (c->GetObject().ActiveSelf())
                 c->Destroy();
     });
+}
+
+void MatchingStep::SpecialGlow(const std::vector<Board*>& cells)
+{
+    EffectManager* effects = EffectManager::Instance();
+    if (!effects)
+        return;
+    for (Board* b : cells)
+        if (b->m_item)
+            effects->ItemSpecialEffect(b->m_item->GetTransform().Position());
 }
 
 void MatchingStep::SetSpecialEffect(Board* bd)
@@ -256,6 +272,8 @@ void MatchingStep::SetSpecialEffect(Board* bd)
     if (hungry && !hungry->m_IsFull()) {
         // The monster eats the set: the fallable pieces fly into it.
         hungry->Animation_play();
+        if (list_x.size() >= 4)
+            SpecialGlow(list_x);
         SetJellyMonCheck();
         std::vector<Board*> eaten;
         for (Board* b : list_x)
@@ -265,11 +283,12 @@ void MatchingStep::SetSpecialEffect(Board* bd)
                 b->m_item->SetDestroyTime(0.5f, false);
                 eaten.push_back(b);
             }
-        FlyCopies(monster, eaten, 0.22f, 0.5f);
+        FlyCopies(monster, eaten, 0.22f, 0.5f, bd ? SpecialTarget(bd) : nullptr);
         return;
     }
     if (!bd)
         return;
+    SpecialGlow(list_x);
     std::vector<Board*> merged;
     for (Board* b : list_x) {
         if (!b->IsNowItemDrop() || std::find(merged.begin(), merged.end(), b) != merged.end())
@@ -280,5 +299,5 @@ void MatchingStep::SetSpecialEffect(Board* bd)
             merged.push_back(b);
         }
     }
-    FlyCopies(bd, merged, 0.15f, 1.0f);
+    FlyCopies(bd, merged, 0.15f, 1.0f, bd);
 }

@@ -43,5 +43,8 @@ private:
     // Row partners, the examined cell, column partners.
     void BuildLineSet(Board* bd);
     // Display copies of the pieces flying into to; they go back to the pool when done.
-    void FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale);
+    // made is the cell whose new piece shows the change effect when they have arrived.
+    void FlyCopies(Board* to, const std::vector<Board*>& from, float moveTime, float endScale, Board* made);
+    // The glow of a special piece being made, at every piece of the set.
+    void SpecialGlow(const std::vector<Board*>& cells);
 };

@@ -28,6 +28,8 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     FrameCapture capture{h};
     const fs::path art = (fs::path(THREEMATCH_TEST_DATA) / ".." / ".." / "assets" / "atlases" / "board").lexically_normal();
     engine::Atlas::Register(engine::Atlas::LoadFolder(capture.Renderer().Handle(), "board", art.string(), 1.0f));
+    engine::Atlas::Register(
+        engine::Atlas::LoadFolder(capture.Renderer().Handle(), "effect", (art / ".." / "effect").lexically_normal().string(), 1.0f));
 
     StageScene::Build(h.Scene(), 1);
     h.Step(10);
@@ -48,10 +50,13 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     for (int f = 0; f < 60 && match->isSwitching; ++f)
         h.Step();
     EXPECT_EQ(match->m_CSD->limit_Move, moves - 1);
+    h.Step(3);
+    capture.Save("stage_1_matching.png");
     for (int f = 0; f < 900 && match->m_StepType != StepType::Wait; ++f)
         h.Step();
     EXPECT_EQ(match->m_StepType, StepType::Wait);
     capture.Save("stage_1_after_a_move.png");
     engine::Atlas::Unregister("board");
+    engine::Atlas::Unregister("effect");
     engine::Resources::SetRoot(previous);
 }
