@@ -862,11 +862,31 @@ engine::Task AbilityManager::Co_Ability_Butterfly(Board* cell, ColorType color, 
     float distance = std::sqrt(dx * dx + dy * dy);
     float flight = std::clamp(distance / 3.0f, 0.7f, 1.5f);
     if (fly) {
+        constexpr float kImageAngle = 120.0f;
+        constexpr float kDegrees = 180.0f / 3.14159265f;
         engine::Transform& t = fly->GetTransform();
         t.SetPosition({from.x, from.y, from.z - 1});
-        float angle = distance < 0.00001f ? 0.0f : std::atan2(dy, dx) * 180.0f / 3.14159265f;
-        t.SetLocalEuler({0, 0, angle + 120.0f});
-        engine::Tweens::Move(t, {to.x, to.y, to.z - 1}, flight).SetEase(engine::Ease::InOutSine);
+        engine::Vec3 dir{0, 0, 0};
+        if (distance >= 0.00001f)
+            dir = {dx / distance, dy / distance, 0};
+        t.SetLocalEuler({0, 0, std::atan2(dir.y, dir.x) * kDegrees + kImageAngle});
+        engine::Vec3 side{-dir.y, dir.x, 0};
+        float s = engine::Random::Chance() ? 1.0f : -1.0f;
+        // Out to one side and back in: the two moves add up to the destination.
+        engine::Sequence& seq = engine::Tweens::NewSequence();
+        seq.Insert(0, engine::Tweens::Scale(t, 1.5f, flight / 2).SetEase(engine::Ease::OutCubic));
+        seq.Insert(flight / 2, engine::Tweens::Scale(t, 1.0f, flight / 2).SetEase(engine::Ease::InCubic));
+        seq.Insert(0, engine::Tweens::AdditiveMove(t, {dx + s * side.x, dy + s * side.y, 0}, flight).SetEase(engine::Ease::Linear));
+        seq.Insert(0, engine::Tweens::AdditiveMove(t, {-s * side.x, -s * side.y, 0}, flight).SetEase(engine::Ease::OutBack));
+        auto last = std::make_shared<engine::Vec3>(t.Position());
+        seq.OnUpdate([&t, last] {
+            engine::Vec3 now = t.Position();
+            float mx = now.x - last->x, my = now.y - last->y;
+            float angle = std::sqrt(mx * mx + my * my) < 0.00001f ? 0.0f : std::atan2(my, mx) * kDegrees;
+            t.SetLocalEuler({0, 0, angle + kImageAngle});
+            *last = now;
+        });
+        seq.SetTarget(&fly->GetObject());
     }
     co_await engine::WaitSeconds{flight};
 

@@ -15,6 +15,7 @@
 #include "game/core/Stage.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
+#include "game/ui/UIMask.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -666,10 +667,13 @@ engine::Object* Board::MakeMask(const engine::Vec3& offset)
     }
     engine::Vec3 p = GetBoardPos();
     mask->GetTransform().SetPosition({p.x + offset.x, p.y + offset.y, p.z + offset.z});
-    // The mask quad's origin is its lower-left corner, so it is shifted by half a cell.
-    if (engine::Object* quad = mask->FindChild("mask")) {
-        float z = quad->GetTransform().LocalPosition().z;
-        quad->GetTransform().SetLocalPosition({-Half, -Half, z});
+    // The quad's origin is its lower-left corner, so it is shifted by half a cell; its depth is
+    // taken back out of the mask's own offset so that the rectangle lies depth / 2 before the cell.
+    if (UIMask* quad = mask->GetComponentInChildren<UIMask>(true)) {
+        float own = mask->GetTransform().LocalPosition().z;
+        quad->GetTransform().SetLocalPosition({-Half, -Half, 0.5f * quad->depth - own});
+    } else {
+        Util::Debug::LogError("Board: edge mask template '" + m_maskTemplate + "' has no mask quad");
     }
     return mask;
 }

@@ -2,6 +2,8 @@
 
 #include "game/board/Background.h"
 #include "game/board/Board.h"
+#include "game/board/Border.h"
+#include "game/board/GravityDisplayer.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
 #include "game/board/Panel.h"
@@ -53,6 +55,7 @@
 #include "game/board/panels/WarpInPanel.h"
 #include "game/board/panels/WarpOutPanel.h"
 #include "game/match/MatchManager.h"
+#include "game/ui/UIMask.h"
 
 #include "engine/io/Template.h"
 #include "engine/render/RenderTypes.h"
@@ -62,6 +65,9 @@ void RegisterBoardTemplateTypes()
     using engine::Template;
     Template::Register<Background>("Background");
     Template::Register<Board>("Board");
+    Template::Register<Border>("Border");
+    Template::Register<GravityDisplayer>("GravityDisplayer");
+    Template::Register<UIMask>("UIMask");
     Template::Register<Item>("Item");
     Template::Register<Panel>("Panel");
     Template::Register<ItemManager>("ItemManager");
