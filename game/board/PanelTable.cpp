@@ -43,8 +43,8 @@ std::vector<PanelInfo> Build()
     Flags stele{{true, true, true, true, true, false, true, false, true}};
     // Jam stays for the stage; the hit rule passes over it.
     Flags jam{{true, true, true, true, true, false, false, false, true}};
-    // A ring pulls a piece in by itself, not by hits.
-    Flags ring{{true, true, true, true, true, false, true, false, true}};
+    // A ring pulls a piece in by itself, not by hits; its cell waits empty for that piece.
+    Flags ring{{false, true, true, true, true, false, true, false, true}};
     // A bottle cage fills by keys only.
     Flags bottle{{true, false, false, false, false, false, true, false, true}};
     // The ice-cream source is solid; it spreads ice cream and is never hit.

@@ -1,7 +1,12 @@
 #include "game/board/panels/StelePanel.h"
 
+#include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
+#include "game/board/panels/PanelFx.h"
+#include "game/match/MatchManager.h"
+#include "game/match/MissionManager.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -46,4 +51,57 @@ void StelePanel::SetSteleBoards(int def)
     for (Board* b : cells)
         if (b)
             m_ListSteleBoard.push_back(b);
+}
+
+bool StelePanel::IsCovered() const
+{
+    for (Board* b : m_ListSteleBoard)
+        for (Panel* p : b->m_listPanel)
+            if (p->m_PanelType == PanelType::Stele_Hide && p->Defence > 0)
+                return true;
+    return false;
+}
+
+void StelePanel::Brust(Board*, std::function<void(bool, Panel*)>)
+{
+    if (IsCovered() || !m_Board || !GetObject().ActiveSelf())
+        return;
+    PanelFx::Sound("slate_find");
+    Board* anchor = m_Board;
+    // The anchor goes last: it gives the object back, and the credit below still needs it.
+    std::vector<Board*> cells = m_ListSteleBoard;
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        if (*it != anchor)
+            (*it)->PanelDestroy(PanelType::Stele);
+    MissionApply();
+    if (MatchManager* mm = MatchManager::Instance())
+        mm->ScoreTextShow(DestoryScore, anchor, ColorType::None);
+    anchor->PanelDestroy(this);
+}
+
+void StelePanel::MissionApply()
+{
+    MissionManager* missions = MissionManager::Instance();
+    if (!missions)
+        return;
+    engine::Object* target = m_SpriteRender ? &m_SpriteRender->GetObject() : &GetObject();
+    missions->MissionApply_Stele(target, MissionType::Stele, MissionKind::Stele, Defence);
+    if (missions->GetMissionLeftCnt(MissionType::Stele, MissionKind::Stele) > 0)
+        return;
+    // Every tablet is found: the sand left on the board has nothing more to hide.
+    MatchManager* mm = MatchManager::Instance();
+    if (!mm)
+        return;
+    for (Board* b : mm->m_ListBoard) {
+        if (!b)
+            continue;
+        Panel* cover = b->GetPanel(PanelType::Stele_Hide);
+        // A cover at 0 is already on its way out with the hit that emptied it.
+        if (!cover || cover->Defence <= 0)
+            continue;
+        if (EffectManager* fx = PanelFx::Effects())
+            fx->SteleHideEffect(b->GetBoardPos(), 0);
+        PanelFx::Sound("w_crush");
+        b->PanelDestroy(cover);
+    }
 }

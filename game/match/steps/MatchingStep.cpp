@@ -6,6 +6,7 @@
 #include "game/board/Panel.h"
 #include "game/board/items/FoodItem.h"
 #include "game/board/items/JellyMon.h"
+#include "game/board/panels/RingPanel.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
@@ -75,7 +76,7 @@ void MatchingStep::CheckFood()
 
 void MatchingStep::CheckRing()
 {
-    // Rings pull pieces in once their panel can do it; until then they wait like any panel.
+    RingPanel::CheckRings();
 }
 
 void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)

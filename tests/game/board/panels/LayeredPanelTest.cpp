@@ -264,3 +264,57 @@ TEST_F(BottleCages, KeysStayKeysWhileACageRemains)
     EXPECT_EQ(Board::ListBottlePanel.size(), 1u);
     EXPECT_EQ(t.f.Cell(60)->m_item->m_ItemType, ItemType::Key);
 }
+
+TEST_F(LayeredPanels, TheBoardsHitReachesTheLayerThatDirectAndSideHitsCanTouch)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<PanelType, int>> stack; // lowest first
+        bool side;
+        // Index into the stack of the panel that loses a layer; -1 for none.
+        int hit;
+    };
+    const Case cases[] = {
+        {"a floor cover takes direct hits", {{PanelType::Wafer_floor, 2}}, false, 0},
+        {"a floor cover ignores side hits", {{PanelType::Wafer_floor, 2}}, true, -1},
+        {"a block breaks from beside", {{PanelType::Bread_Block, 2}}, true, 0},
+        {"a cage over a cover takes the direct hit", {{PanelType::Wafer_floor, 2}, {PanelType::Lolly_Cage, 2}}, false, 1},
+        {"neither a cage nor a cover is hit from beside", {{PanelType::Wafer_floor, 2}, {PanelType::Ice_Cage, 2}}, true, -1},
+        {"jam is passed over", {{PanelType::Bread_Block, 2}, {PanelType::Jam, 1}}, false, 0},
+        {"jam is passed over by side hits too", {{PanelType::IceCream_Block, 2}, {PanelType::Jam, 1}}, true, 0},
+        {"a bottle cage stops the hit", {{PanelType::Bread_Block, 2}, {PanelType::Bottle_Cage, 2}}, false, -1},
+    };
+    int cell = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board* b = t.f.Cell(cell);
+        std::vector<Panel*> stack;
+        for (auto [type, def] : c.stack)
+            stack.push_back(t.Add(cell, type, def));
+        std::vector<int> before;
+        for (Panel* p : stack)
+            before.push_back(p->Defence);
+        b->PanelBrust(c.side ? b->Right() : nullptr);
+        t.f.harness.Advance(0.4f);
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(stack[i]->Defence, before[i] - (static_cast<int>(i) == c.hit ? 1 : 0)) << i;
+        EXPECT_EQ(b->PanelBrustingCount, 0);
+        EXPECT_EQ(t.missions->credits.size(), c.hit >= 0 ? 1u : 0u);
+        t.missions->credits.clear();
+        cell += 3;
+    }
+}
+
+TEST_F(LayeredPanels, TheBoardHidesTheLastLayerAtOnceAndRemovesItAfterTheCredit)
+{
+    Board* b = t.f.Cell(40);
+    Panel* wafer = t.Add(40, PanelType::Wafer_floor, 1);
+    b->PanelBrust(nullptr);
+    EXPECT_EQ(wafer->Defence, 0);
+    EXPECT_FALSE(wafer->m_SpriteRender->GetObject().ActiveSelf());
+    EXPECT_EQ(b->m_listPanel.back(), wafer);
+    EXPECT_TRUE(t.missions->credits.empty());
+    t.f.harness.Advance(0.3f);
+    EXPECT_EQ(b->GetPanel(PanelType::Wafer_floor), nullptr);
+    EXPECT_EQ(t.missions->Count(MissionType::Wafer, MissionKind::Wafer), 1);
+}
