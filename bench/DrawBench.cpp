@@ -110,10 +110,6 @@ void BM_GatherAndSortFrame(benchmark::State& state)
 }
 BENCHMARK(BM_GatherAndSortFrame)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-namespace {
-
 // Start-up cost: every atlas of the build rasterised and packed for a 720 x 1280 window.
 void BM_RasteriseAtlases(benchmark::State& state)
 {

@@ -24,7 +24,9 @@ public:
     virtual float ClipLength(int clip) const = 0;
     // Starts a clip; an invalid voice when nothing plays it.
     virtual Voice Play(int clip, bool loop, float volume, float pitch) = 0;
+    // Stops a voice; a stale one is left alone.
     virtual void Stop(Voice voice) = 0;
+    // True while the voice still sounds.
     virtual bool IsPlaying(Voice voice) const = 0;
     // Volume 0..1 of a playing voice (fades are done by changing it every frame).
     virtual void SetVolume(Voice voice, float volume) = 0;

@@ -8,6 +8,7 @@ namespace engine {
 // A sound found by its name in the resource folder (NAME.wav or NAME.ogg under the clip folder).
 class AudioClip {
 public:
+    // A clip decoded by the current backend under this id (Get and FromBytes make them).
     AudioClip(std::string name, int id, float length) : name_(std::move(name)), id_(id), length_(length) {}
 
     // The clip of that name, loaded on first use into the current backend; none (logged once) when missing.
@@ -19,6 +20,7 @@ public:
     // Drops every loaded clip (their backend is going away).
     static void UnloadAll();
 
+    // The name it is found by.
     const std::string& Name() const { return name_; }
     // Backend id of the decoded samples.
     int Id() const { return id_; }

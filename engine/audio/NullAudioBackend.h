@@ -17,7 +17,7 @@ public:
     void SetVolume(Voice, float) override {}
     void SetPaused(bool) override {}
 
-    // Length in seconds of a WAV file's samples; none for other formats or bad data.
+    // Length in seconds of a WAV file's samples; 0 for other formats or bad data.
     static float WavLength(const std::string& bytes);
 
 private:

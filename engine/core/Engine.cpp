@@ -164,42 +164,37 @@ void Engine::BeginPass()
     }
 }
 
-void Engine::FramePass()
+template <class Hook>
+void Engine::ForEachLive(bool begunOnly, Hook hook)
 {
+    // Components added by a hook wait for the next pass.
     size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_live && c->m_begun) c->OnFrame();
+        if (c && c->m_live && (c->m_begun || !begunOnly)) hook(*c);
     }
+}
+
+void Engine::FramePass()
+{
+    ForEachLive(true, [](Component& c) { c.OnFrame(); });
 }
 
 void Engine::LatePass()
 {
-    size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_live && c->m_begun) c->OnLateFrame();
-    }
+    ForEachLive(true, [](Component& c) { c.OnLateFrame(); });
 }
 
 void Engine::SendAppPause(bool paused)
 {
-    size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_live) c->OnAppPause(paused);
-    }
+    ForEachLive(false, [paused](Component& c) { c.OnAppPause(paused); });
 }
 
 void Engine::Quit()
 {
     if (m_quit) return;
     m_quit = true;
-    size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_live) c->OnAppQuit();
-    }
+    ForEachLive(false, [](Component& c) { c.OnAppQuit(); });
 }
 
 void Engine::SetScreenSize(int width, int height)

@@ -97,6 +97,9 @@ private:
     void BeginPass();
     void FramePass();
     void LatePass();
+    // Calls hook on every active component registered before the call (begun ones only, if asked).
+    template <class Hook>
+    void ForEachLive(bool begunOnly, Hook hook);
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void ReleaseTree(Object& object);

@@ -14,6 +14,7 @@ public:
 
     // Switches one level of game lines on or off.
     static void SetEnabled(Level level, bool on);
+    // Whether game lines of that level are written.
     static bool IsEnabled(Level level);
     // Switches every level off again.
     static void ResetSwitches();

@@ -74,6 +74,7 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 
+    // Named colours.
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
@@ -88,7 +89,9 @@ struct Rect {
 
     // True when the point lies inside (edges included).
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    // The middle point.
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    // True when it covers no area.
     constexpr bool Empty() const { return w <= 0 || h <= 0; }
 };
 
@@ -96,6 +99,7 @@ struct Rect {
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+    // Matrices that do one thing.
     static Mat4 Identity() { return {}; }
     static Mat4 Translation(const Vec3& t);
     static Mat4 Scaling(const Vec3& s);
@@ -104,9 +108,11 @@ struct Mat4 {
     // Translation * rotation * scale.
     static Mat4 TRS(const Vec3& t, const Vec3& eulerDegrees, const Vec3& s);
 
+    // The element at a row and column.
     float& At(int row, int col) { return m[col * 4 + row]; }
     float At(int row, int col) const { return m[col * 4 + row]; }
 
+    // This transform after o.
     Mat4 operator*(const Mat4& o) const;
     // Transforms a point (w = 1).
     Vec3 MultiplyPoint(const Vec3& p) const;
@@ -114,6 +120,7 @@ struct Mat4 {
     Vec3 MultiplyVector(const Vec3& v) const;
     // Inverse of an affine matrix; identity when it is singular.
     Mat4 Inverse() const;
+    // Where the origin goes.
     Vec3 GetTranslation() const { return {m[12], m[13], m[14]}; }
 };
 
@@ -123,6 +130,7 @@ constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 constexpr Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
 
+// The value kept within [lo, hi] or [0, 1].
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 

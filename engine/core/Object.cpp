@@ -127,10 +127,6 @@ void Object::Destroy()
     Engine::Get().QueueDestroy(this);
 }
 
-} // namespace engine
-
-namespace engine {
-
 bool Object::IsDestroyed() const
 {
     for (const Object* o = this; o; o = o->m_parent) {

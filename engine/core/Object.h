@@ -31,6 +31,7 @@ public:
 
     // Name, as found by FindChild and Find.
     const std::string& Name() const { return m_name; }
+    // Renames it.
     void SetName(std::string name) { m_name = std::move(name); }
     // Unique for the run; never reused.
     std::uint64_t Id() const { return m_id; }

@@ -26,7 +26,7 @@ public:
     // A root object's descendant by path ("root/child"), or none.
     Object* FindPath(const std::string& path) const;
 
-    // Root objects in order.
+    // Root objects in order (none past the end).
     std::size_t RootCount() const { return m_roots.size(); }
     Object* Root(std::size_t index) const { return index < m_roots.size() ? m_roots[index].get() : nullptr; }
 

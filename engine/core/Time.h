@@ -26,6 +26,7 @@ public:
     static float FixedStep() { return static_cast<float>(kFixedStep); }
     // Scale of game time (0 stops it).
     static float Scale();
+    // Sets it; negative counts as 0.
     static void SetScale(float scale);
 
     // Precise clocks for the engine's own bookkeeping.

@@ -47,6 +47,7 @@ class AppInfo {
 public:
     // Version, identifier and product name are given by the game at start.
     static void Set(std::string version, std::string identifier, std::string productName);
+    // What Set gave (or the defaults).
     static const std::string& Version();
     static const std::string& Identifier();
     static const std::string& ProductName();

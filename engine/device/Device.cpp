@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/io/Files.h"
@@ -80,6 +81,9 @@ UrlOpener& Device::GetUrlOpener()
 void Device::Quit()
 {
     GetState().quit = true;
+    // The frame loop stops on the engine's request; the flag alone stopped nothing.
+    if(Engine* engine = Engine::Current())
+        engine->Quit();
 }
 
 bool Device::IsQuitRequested()

@@ -17,12 +17,14 @@ public:
     // Replaces where links go (the window build installs the desktop opener; by default links
     // are only recorded). Returns the previous opener.
     static std::unique_ptr<UrlOpener> SetUrlOpener(std::unique_ptr<UrlOpener> opener);
+    // Where links go now.
     static UrlOpener& GetUrlOpener();
     // Whether a link is one the game may hand on: http, https or mailto, no spaces or controls.
     static bool IsOpenableUrl(std::string_view url);
 
-    // Asks the engine loop to stop after the current frame.
+    // Asks the running engine to quit: components hear OnAppQuit and the loop stops after the frame.
     static void Quit();
+    // True once Quit was called (until ClearQuit).
     static bool IsQuitRequested();
     // Forgets a quit request (tests, or a loop that starts again).
     static void ClearQuit();

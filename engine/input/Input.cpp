@@ -63,8 +63,10 @@ void Input::AddCollider(BoxCollider* collider)
 void Input::RemoveCollider(BoxCollider* collider)
 {
     std::erase(m_colliders, collider);
-    if (m_pressed == collider) m_pressCamera = nullptr;
-    if (m_pressed == collider) m_pressed = nullptr;
+    if (m_pressed == collider) {
+        m_pressed = nullptr;
+        m_pressCamera = nullptr;
+    }
     if (m_hovered == collider) m_hovered = nullptr;
 }
 

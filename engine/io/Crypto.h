@@ -9,7 +9,7 @@ namespace engine {
 // Digests, ciphers and encodings over byte strings (std::string holds raw bytes).
 class Crypto {
 public:
-    // MD5 digest as 32 lower-case hexadecimal digits.
+    // MD5 digest as 32 lower-case hexadecimal digits; empty when the library cannot make one.
     static std::string Md5Hex(std::string_view data);
 
     // AES-256-CBC with PKCS7 padding; the key is 32 bytes, the IV 16. None on a wrong key or

@@ -56,18 +56,25 @@ constexpr std::string_view Trim(std::string_view s)
     return s;
 }
 
-constexpr std::size_t CountEntries(std::string_view body)
+// Calls f with every non-empty, trimmed item of a comma-separated list.
+template <class F>
+constexpr void ForEachItem(std::string_view body, F&& f)
 {
-    std::size_t count = 0;
     while (!body.empty()) {
         std::size_t comma = body.find(',');
         std::string_view item = Trim(body.substr(0, comma));
         if (!item.empty())
-            ++count;
+            f(item);
         if (comma == std::string_view::npos)
             break;
         body.remove_prefix(comma + 1);
     }
+}
+
+constexpr std::size_t CountEntries(std::string_view body)
+{
+    std::size_t count = 0;
+    ForEachItem(body, [&](std::string_view) { ++count; });
     return count;
 }
 
@@ -109,20 +116,13 @@ constexpr EnumTable<N> Parse(std::string_view typeName, std::string_view body)
     EnumTable<N> table{typeName, {}};
     std::size_t index = 0;
     long long next = 0;
-    while (!body.empty()) {
-        std::size_t comma = body.find(',');
-        std::string_view item = Trim(body.substr(0, comma));
-        if (!item.empty()) {
-            std::size_t equals = item.find('=');
-            std::string_view name = Trim(item.substr(0, equals));
-            long long value = equals == std::string_view::npos ? next : ParseInteger(item.substr(equals + 1));
-            table.entries[index++] = EnumEntry{value, name};
-            next = value + 1;
-        }
-        if (comma == std::string_view::npos)
-            break;
-        body.remove_prefix(comma + 1);
-    }
+    ForEachItem(body, [&](std::string_view item) {
+        std::size_t equals = item.find('=');
+        std::string_view name = Trim(item.substr(0, equals));
+        long long value = equals == std::string_view::npos ? next : ParseInteger(item.substr(equals + 1));
+        table.entries[index++] = EnumEntry{value, name};
+        next = value + 1;
+    });
     return table;
 }
 
@@ -207,25 +207,38 @@ constexpr bool EnumIsDeclared(E value)
     return EnumName(value).has_value();
 }
 
+namespace enum_detail {
+
+// The declared value nearest to value in one stepping direction, wrapping round at the end;
+// an undeclared value counts as standing before the first.
+template <NamedEnum E>
+constexpr E Step(E value, bool forward)
+{
+    // True when a comes before b in the direction of the step.
+    auto ahead = [forward](std::uint32_t a, std::uint32_t b) { return forward ? a < b : a > b; };
+    const bool declared = EnumIsDeclared(value);
+    const std::uint32_t key = StepKey(static_cast<long long>(value));
+    std::optional<long long> wrap, nearest;
+    for (const EnumEntry& entry : EnumTableOf<E>().entries) {
+        std::uint32_t k = StepKey(entry.value);
+        if (!wrap || ahead(k, StepKey(*wrap)))
+            wrap = entry.value;
+        if (declared && ahead(key, k) && (!nearest || ahead(k, StepKey(*nearest))))
+            nearest = entry.value;
+    }
+    if (nearest)
+        return static_cast<E>(*nearest);
+    return wrap ? static_cast<E>(*wrap) : value;
+}
+
+} // namespace enum_detail
+
 // The declared value after this one, wrapping to the first; an undeclared
 // value counts as standing before the first.
 template <NamedEnum E>
 constexpr E EnumNext(E value)
 {
-    const auto& entries = EnumTableOf<E>().entries;
-    const bool declared = EnumIsDeclared(value);
-    const std::uint32_t key = enum_detail::StepKey(static_cast<long long>(value));
-    std::optional<long long> first, after;
-    for (const EnumEntry& entry : entries) {
-        std::uint32_t k = enum_detail::StepKey(entry.value);
-        if (!first || k < enum_detail::StepKey(*first))
-            first = entry.value;
-        if (declared && k > key && (!after || k < enum_detail::StepKey(*after)))
-            after = entry.value;
-    }
-    if (after)
-        return static_cast<E>(*after);
-    return first ? static_cast<E>(*first) : value;
+    return enum_detail::Step(value, true);
 }
 
 // The declared value before this one, wrapping to the last; an undeclared
@@ -233,20 +246,7 @@ constexpr E EnumNext(E value)
 template <NamedEnum E>
 constexpr E EnumBefore(E value)
 {
-    const auto& entries = EnumTableOf<E>().entries;
-    const bool declared = EnumIsDeclared(value);
-    const std::uint32_t key = enum_detail::StepKey(static_cast<long long>(value));
-    std::optional<long long> last, before;
-    for (const EnumEntry& entry : entries) {
-        std::uint32_t k = enum_detail::StepKey(entry.value);
-        if (!last || k > enum_detail::StepKey(*last))
-            last = entry.value;
-        if (declared && k < key && (!before || k > enum_detail::StepKey(*before)))
-            before = entry.value;
-    }
-    if (before)
-        return static_cast<E>(*before);
-    return last ? static_cast<E>(*last) : value;
+    return enum_detail::Step(value, false);
 }
 
 // The name of the value, or its number as text when it has none (for logs).

@@ -26,6 +26,7 @@ public:
     // The temporary file name WriteAtomic uses for a target.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
+    // Whether anything, or a folder, is at the path (errors count as no).
     static bool Exists(const std::filesystem::path& path);
     static bool IsFolder(const std::filesystem::path& path);
     // Creates the folder and any missing parents; true when it exists afterwards.

@@ -17,6 +17,7 @@ public:
     // Opens the store kept at path, loading it when the file exists.
     explicit PreferenceFile(std::filesystem::path path);
 
+    // True when the key is stored.
     bool Has(const std::string& key) const;
     // The stored value; none when absent.
     std::optional<std::string> Get(const std::string& key) const;
@@ -29,6 +30,7 @@ public:
     // Writes the whole store to disk now; false when the write failed (the old file stays).
     bool Save();
 
+    // Stored keys in order, their number, and the file.
     std::vector<std::string> Keys() const;
     size_t Size() const { return values.size(); }
     const std::filesystem::path& Path() const { return path; }

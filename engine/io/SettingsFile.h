@@ -11,6 +11,7 @@ namespace engine {
 // Values are never written to the log; only keys and file names are.
 class SettingsFile {
 public:
+    // An empty set, or one made from values (tests).
     SettingsFile() = default;
     explicit SettingsFile(std::map<std::string, std::string> values);
 
@@ -20,6 +21,7 @@ public:
     // Reads the file named by an environment variable; none when unset or unreadable.
     static std::optional<SettingsFile> FromEnvironment(const char* variable = "THREEMATCH_SECRETS");
 
+    // True when the setting is present.
     bool Has(const std::string& key) const;
     // The setting's text; none when absent.
     std::optional<std::string> Get(const std::string& key) const;

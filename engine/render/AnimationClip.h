@@ -48,6 +48,7 @@ public:
     // Forgets loaded clips.
     static void ClearCache();
 
+    // Name, length in seconds, looping, and the keyed data.
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }
     bool Loop() const { return loop_; }

@@ -37,8 +37,10 @@ public:
     static std::optional<AnimatorController> FromJson(const nlohmann::json& json, const std::string& where);
     // The controller at a resource path (animations/PATH.json), loaded once; none when missing.
     static const AnimatorController* Find(const std::string& path);
+    // Forgets loaded controllers.
     static void ClearCache();
 
+    // Where it was read from, and what it holds.
     const std::string& Name() const { return name_; }
     const std::map<std::string, bool>& Parameters() const { return parameters_; }
     const std::vector<State>& States() const { return states_; }

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -66,16 +66,6 @@ std::optional<float> Length(const std::string& text)
     if (end == text.c_str() || v <= 0 || *end == '%')
         return std::nullopt;
     return v;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 } // namespace
@@ -140,7 +130,7 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     }
     // A folder may say how many design pixels make one world unit (board pictures do).
     float pixelsPerUnit = 100.0f;
-    if (auto settings = ReadFile(fs::path(folder) / "atlas.json")) {
+    if (auto settings = Files::ReadBytes(fs::path(folder) / "atlas.json")) {
         auto json = nlohmann::json::parse(*settings, nullptr, false);
         if (json.is_object() && json.contains("pixelsPerUnit") && json["pixelsPerUnit"].is_number() &&
             json["pixelsPerUnit"].get<float>() > 0)
@@ -169,7 +159,7 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     auto work = [&](size_t i) {
         Raster& r = rasters[i];
         r.name = files[i].stem().string();
-        auto text = ReadFile(files[i]);
+        auto text = Files::ReadBytes(files[i]);
         r.info = text ? ReadSvgInfo(*text) : std::nullopt;
         if (!r.info)
             return;

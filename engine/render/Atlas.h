@@ -48,9 +48,11 @@ public:
     const Sprite* Find(const std::string& spriteName) const;
     // True when the atlas holds that sprite (no log line).
     bool Has(const std::string& spriteName) const { return sprites_.count(spriteName) != 0; }
+    // The name it is registered under.
     const std::string& Name() const { return name_; }
     // Names of every sprite, sorted.
     std::vector<std::string> SpriteNames() const;
+    // Its texture pages.
     size_t PageCount() const { return pages_.size(); }
     const Texture* Page(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
 

@@ -65,6 +65,7 @@ public:
     // Adds triangles that show the frame as it was before the given sorting order of this camera.
     void AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices);
 
+    // What was added so far, for the renderer.
     std::vector<Command>& Commands() { return commands_; }
     const std::vector<Command>& Commands() const { return commands_; }
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }

@@ -7,6 +7,7 @@ namespace engine {
 // ClipPlayer, AudioSource). Call once at start.
 class RenderTypes {
 public:
+    // Registers every type listed above.
     static void Register();
 };
 

@@ -176,12 +176,18 @@ void Renderer::Snapshot(int threshold)
         backdrop = Texture::CreateTarget(renderer_, width_, height_);
     if (!backdrop)
         return;
+    CopyFrameTo(backdrop->Handle());
+    SDL_SetRenderTarget(renderer_, frame_->Handle());
+}
+
+void Renderer::CopyFrameTo(SDL_Texture* target)
+{
+    SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, backdrop->Handle());
+    // Unblended: the copy takes the frame's own alpha, not a mix with what was there.
     SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_->Handle(), nullptr, nullptr);
     SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
 }
 
 void Renderer::Execute(DrawList& list)
@@ -280,11 +286,7 @@ void Renderer::Present()
 {
     if (!frame_)
         return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_->Handle(), nullptr, nullptr);
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_BLEND);
+    CopyFrameTo(nullptr);
     SDL_RenderPresent(renderer_);
 }
 
@@ -307,8 +309,10 @@ SDL_Surface* Renderer::ReadFrame() const
 bool Renderer::SaveFrame(const std::string& path) const
 {
     SDL_Surface* frame = ReadFrame();
-    if (!frame)
+    if (!frame) {
+        Log::EngineError("Screenshot not written to " + path + ": there is no frame to read");
         return false;
+    }
     bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
     if (!ok)
         Log::EngineError("Screenshot not written to " + path + ": " + IMG_GetError());

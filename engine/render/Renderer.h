@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
     // The renderer that textures and fonts are made for (the last one created that still lives).
     static Renderer* Main();
 
+    // The SDL renderer, for making textures.
     SDL_Renderer* Handle() const { return renderer_; }
     // Size of the frame in pixels.
     int Width() const { return width_; }
@@ -68,6 +70,8 @@ private:
     bool EnsureFrame();
     void Execute(DrawList& list);
     void Snapshot(int threshold);
+    // Copies the frame over a render target (none: the window).
+    void CopyFrameTo(SDL_Texture* target);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;

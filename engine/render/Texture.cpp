@@ -30,30 +30,29 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     return std::make_unique<Texture>(texture, surface->w, surface->h);
 }
 
-std::unique_ptr<Texture> Texture::FromRgba(SDL_Renderer* renderer, int width, int height, const void* pixels)
+std::unique_ptr<Texture> Texture::Create(SDL_Renderer* renderer, int width, int height, int access, const char* what)
 {
     if (!renderer || width <= 0 || height <= 0)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!texture) {
-        Log::EngineError(std::string("Texture creation failed: ") + SDL_GetError());
+        Log::EngineError(std::string(what) + " creation failed: " + SDL_GetError());
         return nullptr;
     }
-    if (pixels)
-        SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
     return std::make_unique<Texture>(texture, width, height);
+}
+
+std::unique_ptr<Texture> Texture::FromRgba(SDL_Renderer* renderer, int width, int height, const void* pixels)
+{
+    auto texture = Create(renderer, width, height, SDL_TEXTUREACCESS_STATIC, "Texture");
+    if (texture && pixels && SDL_UpdateTexture(texture->Handle(), nullptr, pixels, width * 4) != 0)
+        Log::EngineError(std::string("Texture upload failed: ") + SDL_GetError());
+    return texture;
 }
 
 std::unique_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height)
 {
-    if (!renderer || width <= 0 || height <= 0)
-        return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture) {
-        Log::EngineError(std::string("Render target creation failed: ") + SDL_GetError());
-        return nullptr;
-    }
-    return std::make_unique<Texture>(texture, width, height);
+    return Create(renderer, width, height, SDL_TEXTUREACCESS_TARGET, "Render target");
 }
 
 } // namespace engine

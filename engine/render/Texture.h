@@ -25,11 +25,16 @@ public:
     // A texture the renderer can draw into.
     static std::unique_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
 
+    // The SDL texture, for drawing calls.
     SDL_Texture* Handle() const { return texture_; }
+    // Size in pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
+    // An RGBA texture with the given SDL access; none, logged as `what`, when refused.
+    static std::unique_ptr<Texture> Create(SDL_Renderer* renderer, int width, int height, int access, const char* what);
+
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;

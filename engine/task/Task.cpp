@@ -95,22 +95,28 @@ void WaitRealSeconds::await_suspend(Task::Handle h) const noexcept
     TaskRunner::Suspend(h.promise().record, h, WaitKind::RealSeconds, Time::RealPrecise() + seconds);
 }
 
-void WaitUntil::await_suspend(Task::Handle h)
+namespace {
+
+// The task waits until the condition gives `want`.
+void SuspendOnCondition(Task::Handle h, std::function<bool()> condition, bool want)
 {
     if (TaskRecord* r = h.promise().record) {
         r->condition = std::move(condition);
-        r->wantCondition = true;
+        r->wantCondition = want;
     }
     TaskRunner::Suspend(h.promise().record, h, WaitKind::Condition);
 }
 
+} // namespace
+
+void WaitUntil::await_suspend(Task::Handle h)
+{
+    SuspendOnCondition(h, std::move(condition), true);
+}
+
 void WaitWhile::await_suspend(Task::Handle h)
 {
-    if (TaskRecord* r = h.promise().record) {
-        r->condition = std::move(condition);
-        r->wantCondition = false;
-    }
-    TaskRunner::Suspend(h.promise().record, h, WaitKind::Condition);
+    SuspendOnCondition(h, std::move(condition), false);
 }
 
 } // namespace engine

@@ -85,16 +85,21 @@ void TaskRunner::Resume(TaskRecord& r)
     if (r.done || r.stopped || r.failed) Finish(r);
 }
 
+void TaskRunner::Disown(TaskRecord& r)
+{
+    if (!r.owner) return;
+    if (r.isInvoke) --r.owner->m_invokeCount;
+    else --r.owner->m_taskCount;
+    r.owner = nullptr;
+}
+
 void TaskRunner::Finish(TaskRecord& r)
 {
     if (r.dead) return;
     r.dead = true;
     ++m_dead;
     m_live.erase(r.id);
-    if (r.owner) {
-        if (r.isInvoke) --r.owner->m_invokeCount;
-        else --r.owner->m_taskCount;
-    }
+    Disown(r);
     r.callback = nullptr;
     r.condition = nullptr;
     std::coroutine_handle<> root = r.root;
@@ -126,38 +131,28 @@ void TaskRunner::Cancel(InvokeHandle handle)
     if (it != m_live.end() && it->second->isInvoke) StopRecord(*it->second);
 }
 
-void TaskRunner::StopAll(Component* owner)
+void TaskRunner::StopOwned(Component* owner, bool invokes)
 {
-    if (!owner || owner->m_taskCount == 0) return;
+    if (!owner || (invokes ? owner->m_invokeCount : owner->m_taskCount) == 0) return;
+    // Index loop: stopping may run destructors that start more.
     for (size_t i = 0; i < m_records.size(); ++i) {
         TaskRecord& r = *m_records[i];
-        if (r.owner == owner && !r.isInvoke) StopRecord(r);
+        if (r.owner == owner && r.isInvoke == invokes) StopRecord(r);
     }
 }
 
-void TaskRunner::CancelAll(Component* owner)
-{
-    if (!owner || owner->m_invokeCount == 0) return;
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        TaskRecord& r = *m_records[i];
-        if (r.owner == owner && r.isInvoke) StopRecord(r);
-    }
-}
+void TaskRunner::StopAll(Component* owner) { StopOwned(owner, false); }
+
+void TaskRunner::CancelAll(Component* owner) { StopOwned(owner, true); }
 
 void TaskRunner::Release(Component* owner)
 {
     StopAll(owner);
     CancelAll(owner);
-    // Records of an owner that is going away must not point at it any more.
     if (!owner) return;
+    // What is still on the stack ends when it returns, without the owner that is going away.
     for (auto& r : m_records) {
-        if (r->owner != owner) continue;
-        if (!r->dead) {
-            // Still on the stack: it ends when it returns, without its owner.
-            if (r->isInvoke) --owner->m_invokeCount;
-            else --owner->m_taskCount;
-        }
-        r->owner = nullptr;
+        if (r->owner == owner) Disown(*r);
     }
 }
 

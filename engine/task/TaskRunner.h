@@ -68,7 +68,9 @@ public:
     // Stops and cancels everything.
     void Clear();
 
+    // True while the task has neither ended nor been stopped.
     bool IsRunning(TaskHandle handle) const;
+    // True while the delayed call is still to come.
     bool IsPending(InvokeHandle handle) const;
     // True while a task, condition or delayed call is running.
     bool IsResuming() const { return m_resumeDepth > 0; }
@@ -88,6 +90,10 @@ private:
     void Resume(TaskRecord& r);
     void Finish(TaskRecord& r);
     void StopRecord(TaskRecord& r);
+    // Stops the owner's tasks, or cancels its delayed calls.
+    void StopOwned(Component* owner, bool invokes);
+    // Drops the record's owner, and its count there.
+    void Disown(TaskRecord& r);
     void Compact();
     bool CheckCondition(TaskRecord& r);
     template <class Pred>

@@ -50,23 +50,15 @@ void EngineHarness::Advance(float seconds)
     Step(frames < 0 ? 0 : frames);
 }
 
-void EngineHarness::PressScreen(Vec2 screen)
+void EngineHarness::Send(const Input::RawEvent& event)
 {
-    m_backend.Queue({Input::EventType::PointerDown, screen, false});
+    m_backend.Queue(event);
     Step();
 }
 
-void EngineHarness::MoveScreen(Vec2 screen)
-{
-    m_backend.Queue({Input::EventType::PointerMove, screen, false});
-    Step();
-}
-
-void EngineHarness::ReleaseScreen(Vec2 screen)
-{
-    m_backend.Queue({Input::EventType::PointerUp, screen, false});
-    Step();
-}
+void EngineHarness::PressScreen(Vec2 screen) { Send({Input::EventType::PointerDown, screen, false}); }
+void EngineHarness::MoveScreen(Vec2 screen) { Send({Input::EventType::PointerMove, screen, false}); }
+void EngineHarness::ReleaseScreen(Vec2 screen) { Send({Input::EventType::PointerUp, screen, false}); }
 
 void EngineHarness::TapScreen(Vec2 screen)
 {
@@ -89,20 +81,6 @@ void EngineHarness::Move(const Vec3& world, const Camera* camera) { MoveScreen(T
 void EngineHarness::Release(const Vec3& world, const Camera* camera) { ReleaseScreen(ToScreen(world, camera)); }
 void EngineHarness::Tap(const Vec3& world, const Camera* camera) { TapScreen(ToScreen(world, camera)); }
 
-void EngineHarness::BackKey()
-{
-    m_backend.Queue({Input::EventType::BackKey, {}, false});
-    Step();
-}
-
-void EngineHarness::AppPause(bool paused)
-{
-    m_backend.Queue({Input::EventType::AppPause, {}, paused});
-    Step();
-}
-
-void EngineHarness::AppFocus(bool focused)
-{
-    m_backend.Queue({Input::EventType::AppFocus, {}, focused});
-    Step();
-}
+void EngineHarness::BackKey() { Send({Input::EventType::BackKey, {}, false}); }
+void EngineHarness::AppPause(bool paused) { Send({Input::EventType::AppPause, {}, paused}); }
+void EngineHarness::AppFocus(bool focused) { Send({Input::EventType::AppFocus, {}, focused}); }

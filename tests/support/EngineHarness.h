@@ -53,6 +53,9 @@ public:
     void AppFocus(bool focused);
 
 private:
+    // Queues one event and runs the frame that delivers it.
+    void Send(const engine::Input::RawEvent& event);
+
     engine::HeadlessBackend m_backend;
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
@@ -225,7 +226,7 @@ void SdlBackend::Draw()
 
 void SdlBackend::Run(Engine& engine, int frames)
 {
-    const double step = 1.0 / 60.0;
+    const double step = Time::kFixedStep;
     double next = RealTime();
     for (int n = 0; frames <= 0 || n < frames; ++n) {
         // Off screen nobody watches the frames in between: only the last one is drawn.
@@ -236,11 +237,7 @@ void SdlBackend::Run(Engine& engine, int frames)
         if (!window_)
             continue; // off screen there is nobody to wait for
         // A minimised window sleeps like a phone app in the background.
-        while (minimised_ && !engine.QuitRequested()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
-                continue;
-            break;
+        while (minimised_ && !engine.QuitRequested() && !SDL_WaitEventTimeout(nullptr, 100)) {
         }
         next += step;
         double now = RealTime();

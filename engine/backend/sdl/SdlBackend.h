@@ -44,7 +44,9 @@ public:
     // Runs frames at 60 per second until quit, or for a number of frames when above zero.
     void Run(Engine& engine, int frames = 0);
 
+    // The renderer that draws the frames.
     Renderer& GetRenderer() { return *renderer_; }
+    // The window, or none off screen.
     SDL_Window* Window() const { return window_; }
     // Frame pixels per interface unit, for rasterising sprites (the interface root is 1136 tall).
     float ContentScale() const;

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/RecordingUrlOpener.h"
 
+#include "tests/support/EngineHarness.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,12 @@ TEST(Device, QuitIsARequestTheLoopReads)
     EXPECT_TRUE(Device::IsQuitRequested());
     Device::ClearQuit();
     EXPECT_FALSE(Device::IsQuitRequested());
+
+    // With an engine running, the request reaches its loop.
+    EngineHarness harness;
+    Device::Quit();
+    EXPECT_TRUE(harness.Engine().QuitRequested());
+    Device::ClearQuit();
 }
 
 TEST(Device, DataFolderFromEnvironmentAndArguments)
