@@ -44,17 +44,18 @@ AudioClip* AudioClip::Get(const std::string& name)
         return it->second.get();
     if (cache.missing.count(name))
         return nullptr;
+    // A missing or unreadable clip is remembered, so it is reported once.
+    cache.missing.insert(name);
     std::string base = cache.folder.empty() ? name : cache.folder + "/" + name;
     for (const char* ext : {".wav", ".ogg"}) {
         if (!Resources::Exists(base + ext))
             continue;
-        if (auto bytes = Resources::ReadBytes(base + ext)) {
-            if (AudioClip* clip = FromBytes(name, *bytes))
-                return clip;
-            break;
-        }
+        auto bytes = Resources::ReadBytes(base + ext);
+        if (AudioClip* clip = bytes ? FromBytes(name, *bytes) : nullptr)
+            return clip;
+        Log::EngineError("Sound clip unusable: " + base + ext);
+        return nullptr;
     }
-    cache.missing.insert(name);
     Log::EngineError("Sound clip missing: " + name);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/io/Files.h"
 
@@ -33,14 +34,15 @@ void Report(const std::string& message)
 
 fs::path DefaultDataFolder()
 {
+    const std::string& app = AppInfo::Identifier();
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG rules say a relative value is to be ignored.
     if(xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "threematch";
+        return fs::path(xdg) / app;
     const char* home = std::getenv("HOME");
     if(home && *home)
-        return fs::path(home) / ".local" / "share" / "threematch";
-    return fs::path(".threematch");
+        return fs::path(home) / ".local" / "share" / app;
+    return fs::path("." + app);
 }
 
 } // namespace

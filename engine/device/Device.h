@@ -29,8 +29,8 @@ public:
     // Forgets a quit request (tests, or a loop that starts again).
     static void ClearQuit();
 
-    // The player's data folder: the --data-dir override, else $XDG_DATA_HOME/threematch,
-    // else ~/.local/share/threematch. Created on first use.
+    // The player's data folder: the --data-dir override, else $XDG_DATA_HOME/APP, else
+    // ~/.local/share/APP, APP being the application's identifier. Created on first use.
     static const std::filesystem::path& DataFolder();
     // Uses this folder for the player's data (the --data-dir option, tests).
     static void SetDataFolder(const std::filesystem::path& folder);

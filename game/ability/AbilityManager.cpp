@@ -1451,3 +1451,68 @@ engine::Task AbilityManager::Co_Ability_BonusBomb(Board* cell, Action complete)
     Call(complete);
     co_await engine::WaitFrame{};
 }
+
+// Boosters
+
+ColorType AbilityManager::BoosterStart(Board* cell)
+{
+    ColorType c = cell->m_item ? cell->m_item->m_Color : ColorType::None;
+    if (EffectManager* fx = Effects())
+        fx->CashItemEffect(cell->GetBoardPos(), EffectManager::PieceColor(c));
+    PlaySound("bomb");
+    return c;
+}
+
+engine::Task AbilityManager::Hammer(Board* cell, Action)
+{
+    OnAbilityStarted("Hammer", cell);
+    if (!cell)
+        co_return;
+    BoosterStart(cell);
+    Shake(0.02f);
+    BrustCell(cell, false, 0, true, false);
+    if (MatchManager* mm = Match())
+        mm->ComboPlus(false);
+    co_await engine::WaitFrame{};
+}
+
+engine::Task AbilityManager::CrossBomb(Board* cell, Action)
+{
+    OnAbilityStarted("CrossBomb", cell);
+    if (!cell)
+        co_return;
+    ColorType c = BoosterStart(cell);
+    Shake(0.05f);
+    BrustCell(cell, false, 0, true, false);
+    Ability_LineX(cell, c);
+    Ability_LineY(cell, c);
+    if (MatchManager* mm = Match())
+        mm->ComboPlus(false);
+    co_await engine::WaitFrame{};
+}
+
+engine::Task AbilityManager::ColorThunder(Board* cell, Action)
+{
+    OnAbilityStarted("ColorThunder", cell);
+    MatchManager* mm = Match();
+    if (!cell || !mm)
+        co_return;
+    ColorType c = BoosterStart(cell);
+    bool jam = cell->IsJamBoard;
+    EffectManager* fx = Effects();
+    for (Board* b : mm->m_ListBoard) {
+        Item* piece = b ? b->m_item : nullptr;
+        if (!piece || piece->m_Color != c || dynamic_cast<JellyMon*>(piece) || HasBottleCage(b))
+            continue;
+        BrustCell(b, false, 1.0f, true, false);
+        if (fx && cell->m_item)
+            if (RainbowConvertEffect* bolt = fx->GetRainbowConvertEffect())
+                bolt->SetInfo(&cell->m_item->GetObject(), &piece->GetObject(), 0.4f, piece->m_ItemType, c, nullptr, [] {});
+        if (jam)
+            JamCell(b, 0.1f);
+    }
+    PlaySound("lightning");
+    mm->ComboPlus(false);
+    Shake(0.03f);
+    co_await engine::WaitFrame{};
+}

@@ -100,6 +100,11 @@ public:
     void Ability_BonusCross(Board* cell, Action complete);
     void Ability_BonusBomb(Board* cell, int range, Action complete);
 
+    // Booster tasks for the caller to run on the tapped cell; complete is never called.
+    engine::Task Hammer(Board* cell, Action complete);
+    engine::Task CrossBomb(Board* cell, Action complete);
+    engine::Task ColorThunder(Board* cell, Action complete);
+
     // Jitters every piece's sprite for six frames, then puts them back.
     void Shake(float power);
     // Count random exchanges of two positions.
@@ -226,6 +231,8 @@ private:
     engine::Task Co_Ability_BonusCross(Board* cell, Action complete);
     engine::Task Co_Ability_BonusBomb(Board* cell, Action complete);
     engine::Task Co_Shake(float power);
+    // The start every booster shares: its sparkle in the piece colour and the blast sound.
+    ColorType BoosterStart(Board* cell);
     engine::Task Co_Shot(Board* start, SQR_DIR dir, bool jam, bool noWaitOne);
 
     int m_Holds = 0;

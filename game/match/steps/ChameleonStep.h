@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 class Board;
+class Item;
 
 // Recolours the chameleons after a player move.
 class ChameleonStep : public BaseStep {
@@ -18,4 +19,7 @@ public:
     int AnimCnt = 0;
     static inline const engine::Color m_Change_Color{1, 1, 1, 0};
     static inline const engine::Color m_Origin_Color{1, 1, 1, 1};
+
+private:
+    void Recolour(Board* b, Item* chameleon);
 };

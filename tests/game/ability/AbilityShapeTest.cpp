@@ -328,3 +328,42 @@ TEST(AbilityLists, GroupsOfTargets)
     EXPECT_EQ(sizes(7, 2), (std::vector<size_t>{3, 4}));
     EXPECT_EQ(sizes(0, 1), (std::vector<size_t>{0}));
 }
+
+// Boosters act on the tapped cell at once: the hammer hits it, the bomb booster adds its row
+// and column, the lightning strikes the colour with bursts a second later; each adds a combo.
+TEST_F(AbilityShapeTest, BoostersOnATappedCell)
+{
+    int combo = f.match->ComboCnt;
+    f.StartTaskOn(f.ability->Hammer(f.Cell(2, 2), [] {}));
+    EXPECT_EQ(f.ability->HitCells(), (std::vector<int>{I(2, 2)}));
+    EXPECT_FALSE(f.ability->hits[0].rangebrust);
+    EXPECT_EQ(f.match->ComboCnt, combo + 1);
+
+    f.ability->Forget();
+    f.StartTaskOn(f.ability->CrossBomb(f.Cell(0, 0), [] {}));
+    f.harness.Advance(1.0f);
+    std::vector<int> expected{I(0, 0)};
+    for (int d = 1; d < 9; ++d) {
+        expected.push_back(I(d, 0));
+        expected.push_back(I(0, d));
+    }
+    EXPECT_EQ(Sorted(f.ability->HitCells()), Sorted(expected));
+    EXPECT_EQ(f.ability->sounds, (std::vector<std::string>{"bomb", "line", "line"}));
+
+    f.ability->Forget();
+    f.Put(4, 4, T::Line_X, ColorType::BLUE);
+    f.Put(5, 5, T::JellyMon, ColorType::BLUE);
+    f.Cell(4, 4)->IsJamBoard = true;
+    std::multiset<int> blue;
+    for (Board* cell : f.match->m_ListBoard)
+        if (cell->m_item->m_Color == ColorType::BLUE && cell->Index() != I(5, 5))
+            blue.insert(cell->Index());
+    f.StartTaskOn(f.ability->ColorThunder(f.Cell(4, 4), [] {}));
+    EXPECT_EQ(Sorted(f.ability->HitCells()), blue);
+    for (const AbilityHit& h : f.ability->hits) {
+        EXPECT_FALSE(h.rangebrust);
+        EXPECT_FLOAT_EQ(h.delay, 1.0f);
+    }
+    EXPECT_EQ(f.ability->jams.size(), blue.size());
+    EXPECT_EQ(f.ability->sounds, (std::vector<std::string>{"bomb", "lightning"}));
+}

@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Owns tasks handed to it, as the display owns a booster's.
+class TaskRunnerComponent : public engine::Component {};
+
+} // namespace
+
 std::vector<int> RecordingAbilityManager::HitCells() const
 {
     std::vector<int> out;
@@ -69,6 +76,7 @@ AbilityTestField::AbilityTestField()
     CakePanel::CakePanelAbility = 0;
     ability = &harness.Create("Ability").AddComponent<RecordingAbilityManager>();
     missions = &harness.Create("Missions").AddComponent<RecordingMissions>();
+    runner = &harness.Create("Runner").AddComponent<TaskRunnerComponent>();
     Build(FloorStage());
     harness.Step();
 }

@@ -79,10 +79,14 @@ public:
 
     // A piece of a kind and colour put in the cell.
     Item* Put(int x, int y, ItemType type, ColorType color = ColorType::RED);
+    // Runs a task the way the display runs a booster's.
+    void StartTaskOn(engine::Task task) { runner->StartTask(std::move(task)); }
     // Every cell holds a piece that bursts nothing on its own: normal pieces of colours that
     // never line up with the test pieces.
     void FillQuiet();
 
     RecordingAbilityManager* ability = nullptr;
     RecordingMissions* missions = nullptr;
+    // A component of its own to run tasks on.
+    engine::Component* runner = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "tests/game/match/MoveTestSupport.h"
 
 #include "game/board/Board.h"
+#include "game/board/Item.h"
 #include "game/match/MatchManager.h"
 #include "game/match/steps/BaseStep.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,5 +78,86 @@ TEST(MoveSteps, RecolourAfterTheMoveGoesBackToMatchingAndRestsWithoutTheOncePerM
         EXPECT_TRUE(kinds[i] == S::Matching || kinds[i] == S::TimeBomb || kinds[i] == S::Mission)
             << "once-per-move step " << static_cast<int>(kinds[i]) << " ran without a move";
 }
+
+} // namespace
+
+namespace {
+
+struct PerMoveCase {
+    const char* name;
+    std::function<void(Stage&)> stage;
+    // Sets the board up after the stage has come to rest; returns what to compare after the move.
+    std::function<int(MatchHarness&)> before;
+    std::function<void(MatchHarness&, int)> after;
+};
+
+class PerMoveSteps : public ::testing::TestWithParam<PerMoveCase> {};
+
+TEST_P(PerMoveSteps, ChangeTheBoardOnceAfterAPlayerMove)
+{
+    const PerMoveCase& c = GetParam();
+    MatchHarness h;
+    Stage stage = OpenGoalStage();
+    if (c.stage)
+        c.stage(stage);
+    h.StartStage(stage);
+    h.Play();
+    ASSERT_GE(StepUntilWait(h), 0);
+    h.SetBoardText(RedOnCheckerboard(kFourAfterSwap));
+    h.Cell(2, 5)->GenItem(ItemType::Normal, ColorType::YELLOW, false, false);
+    int value = c.before(h);
+    SwapByTouch(h, 2, 5, 2, 4);
+    ASSERT_GE(StepUntilWait(h), 0);
+    c.after(h, value);
+}
+
+int IceCreamBlocks(MatchHarness& h)
+{
+    int n = 0;
+    for (Board* b : h.match->m_ListBoard)
+        n += b->GetPanel(PanelType::IceCream_Block) ? 1 : 0;
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PerMoveSteps,
+    ::testing::Values(
+        PerMoveCase{"chameleon_takes_another_colour", nullptr,
+            [](MatchHarness& h) {
+                h.Cell(7, 1)->GenItem(ItemType::Chameleon, ColorType::PURPLE, false, false);
+                return 0;
+            },
+            [](MatchHarness& h, int) {
+                Item* chameleon = nullptr;
+                for (Board* b : h.match->m_ListBoard)
+                    if (b->m_item && b->m_item->m_ItemType == ItemType::Chameleon)
+                        chameleon = b->m_item;
+                ASSERT_NE(chameleon, nullptr);
+                EXPECT_NE(chameleon->m_Color, ColorType::PURPLE);
+            }},
+        PerMoveCase{"ice_cream_grows_when_not_hit",
+            [](Stage& s) {
+                s.panels[7 + 9 * 1].listinfo.push_back({PanelType::IceCream_Block, 2, 0, std::nullopt});
+                s.items[7 + 9 * 1] = ItemType::None;
+            },
+            [](MatchHarness& h) { return IceCreamBlocks(h); },
+            [](MatchHarness& h, int before) { EXPECT_EQ(IceCreamBlocks(h), before + 1); }},
+        PerMoveCase{"bear_jumps_one_cell_up",
+            [](Stage& s) {
+                s.isBearMission = true;
+                s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, 5});
+            },
+            [](MatchHarness& h) {
+                // Colours the exchange cannot line up with.
+                h.Cell(7, 7)->GenItem(ItemType::JellyBear, ColorType::YELLOW, false, false);
+                h.Cell(7, 6)->GenItem(ItemType::Normal, ColorType::PURPLE, false, false);
+                return 0;
+            },
+            [](MatchHarness& h, int) {
+                ASSERT_NE(h.Cell(7, 6)->m_item, nullptr);
+                EXPECT_EQ(h.Cell(7, 6)->m_item->m_ItemType, ItemType::JellyBear);
+                ASSERT_NE(h.Cell(7, 7)->m_item, nullptr);
+                EXPECT_EQ(h.Cell(7, 7)->m_item->m_Color, ColorType::PURPLE) << "the piece above went down";
+            }}),
+    [](const ::testing::TestParamInfo<PerMoveCase>& info) { return std::string(info.param.name); });
 
 } // namespace
