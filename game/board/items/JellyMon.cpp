@@ -1,5 +1,6 @@
 #include "game/board/items/JellyMon.h"
 
+#include "game/ability/AbilityManager.h"
 #include "game/board/Board.h"
 #include "game/board/items/ObstacleSupport.h"
 #include "game/board/items/SpriteAnimation.h"
@@ -278,7 +279,12 @@ void JellyMon::Fly(Board* target)
 
 void JellyMon::Land(Board* target, std::function<void()> done)
 {
-    (void)target;
+    if (AbilityManager* abilities = AbilityManager::Instance()) {
+        abilities->Ability_JellyMon(target, 1, std::move(done));
+        return;
+    }
+    // Without the ability runner there is no smash; the monster still moves, so nothing waits.
+    Util::Debug::LogWarning("JellyMon: no ability runner; the landing does not smash");
     done();
 }
 

@@ -1,6 +1,9 @@
 #include "tests/game/match/MoveTestSupport.h"
 
+#include "game/ability/AbilityManager.h"
 #include "game/board/Board.h"
+#include "game/board/Panel.h"
+#include "game/board/panels/BottleCagePanel.h"
 #include "game/board/ItemManager.h"
 #include "game/board/items/ChameleonItem.h"
 #include "game/board/items/DonutItem.h"
@@ -186,4 +189,67 @@ TEST(ObstacleMove, MysteryOutcomesFollowTheirWeights)
     ASSERT_NE(cell->m_item, nullptr);
     EXPECT_EQ(cell->m_item->m_ItemType, ItemType::Normal);
     EXPECT_EQ(cell->m_item->m_Color, ColorType::GREEN);
+}
+
+TEST(ObstacleMove, OneKeyFillsALayerOfEveryBottleCage)
+{
+    MatchHarness h;
+    Stage stage = OpenGoalStage();
+    stage.panels[7].listinfo.push_back({PanelType::Bottle_Cage, 2, 0, std::nullopt});
+    stage.panels[80].listinfo.push_back({PanelType::Bottle_Cage, 1, 0, std::nullopt});
+    h.StartStage(stage);
+    h.Play();
+    ASSERT_GE(StepUntilWait(h), 0);
+    ASSERT_EQ(Board::ListBottlePanel.size(), 2u);
+    Panel* two = h.Cell(7, 0)->GetPanel(PanelType::Bottle_Cage);
+    ASSERT_NE(two, nullptr);
+
+    h.Cell(4, 4)->GenItem(ItemType::Key, ColorType::YELLOW, false, false);
+    h.Step();
+    h.Cell(4, 4)->Brust(false, 0, true, false);
+    h.Advance(2.0f);
+    ASSERT_GE(StepUntilWait(h), 0);
+    // The two-layer cage lost one layer; the one-layer cage is gone.
+    EXPECT_EQ(two->Defence, 1);
+    EXPECT_EQ(h.Cell(8, 8)->GetPanel(PanelType::Bottle_Cage), nullptr);
+    ASSERT_EQ(Board::ListBottlePanel.size(), 1u);
+    EXPECT_EQ(static_cast<Panel*>(Board::ListBottlePanel[0]), two);
+}
+
+TEST(ObstacleMove, ADroppedMonsterSmashesWhereItLandsAndStartsAgainThere)
+{
+    MatchHarness h;
+    StartQuiet(h);
+    h.engine.Create("Abilities").AddComponent<AbilityManager>();
+    h.Step();
+    auto* monster = dynamic_cast<JellyMon*>(h.Cell(2, 2)->GenItem(ItemType::JellyMon, ColorType::RED, false, false));
+    ASSERT_NE(monster, nullptr);
+    for (int i = 0; i < JellyMon::MaxEatCnt; ++i)
+        monster->EatCount();
+    h.Step();
+    Item* target = h.Cell(6, 6)->m_item;
+    ASSERT_NE(target, nullptr);
+
+    monster->OnTouchDown();
+    monster->OnTouchUp();
+    ASSERT_EQ(JellyMon::m_BrustJellyMon, monster);
+    target->OnTouchDown();
+    target->OnTouchUp();
+    ASSERT_TRUE(JellyMon::JellyMon_Fly);
+
+    h.Advance(3.0f);
+    ASSERT_GE(StepUntilWait(h), 0);
+    EXPECT_FALSE(JellyMon::JellyMon_Fly);
+    EXPECT_EQ(h.match->SpecialEffect, 0);
+    EXPECT_EQ(h.match->m_TouchState, TouchState::Switching);
+    // The new monster may have fallen into the smashed cells below its landing.
+    std::vector<JellyMon*> monsters;
+    for (Board* b : h.match->m_ListBoard)
+        if (auto* m = dynamic_cast<JellyMon*>(b->m_item))
+            monsters.push_back(m);
+    ASSERT_EQ(monsters.size(), 1u);
+    EXPECT_EQ(monsters[0]->m_EatCnt, 0);
+    EXPECT_EQ(monsters[0]->m_Board->X, 6);
+    EXPECT_GE(monsters[0]->m_Board->Y, 6);
+    EXPECT_NE(h.Cell(2, 2)->m_item, static_cast<Item*>(monster));
 }
