@@ -77,6 +77,10 @@ TEST_F(JellyMonTest, TheEleventhPieceMakesItFullWhenTheEatingEnds)
 {
     JellyMon* m = Monster(4, 4, 10);
     ASSERT_NE(m, nullptr);
+    // The look goes to the drawn sprite, the one the frames play on, not to an effect.
+    ASSERT_NE(m->m_SpriteRender, nullptr);
+    EXPECT_EQ(&m->m_SpriteRender->GetObject(), &m->SpriteAnim->GetObject());
+    EXPECT_TRUE(m->m_SpriteRender->GetObject().ActiveInHierarchy());
     EXPECT_FALSE(m->m_IsFull());
     EXPECT_EQ(Shown(m), "item_jellymon_03");
     EXPECT_FALSE(m->TouchEffect->GetObject().ActiveSelf());
