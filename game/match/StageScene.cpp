@@ -4,6 +4,7 @@
 #include "game/ability/EffectManager.h"
 #include "game/ability/EffectTemplateTypes.h"
 #include "game/board/BoardTemplateTypes.h"
+#include "game/board/Border.h"
 #include "game/board/ItemManager.h"
 #include "game/board/PanelManager.h"
 #include "game/core/CoreTemplateTypes.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/Template.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -63,6 +65,9 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     engine::Object& field = scene.CreateObject("GameField");
     MatchManager& match = scene.CreateObject("MatchManager").AddComponent<MatchManager>();
     match.m_gameField = &field;
+    // The outline moves with the field.
+    if (engine::Object* outline = engine::Template::Spawn("board/border", &field))
+        match.m_border = outline->GetComponent<Border>();
 
     StageScene& starter = scene.CreateObject("StageScene").AddComponent<StageScene>();
     starter.m_Stage = stage;
