@@ -17,6 +17,7 @@
 #include "game/board/items/FoodItem.h"
 #include "game/board/items/GhostItem.h"
 #include "game/board/items/JellyBearItem.h"
+#include "game/board/items/ItemEyeAni.h"
 #include "game/board/items/JellyMon.h"
 #include "game/board/items/KeyItem.h"
 #include "game/board/items/LineCItem.h"
@@ -26,6 +27,7 @@
 #include "game/board/items/NormalItem.h"
 #include "game/board/items/RainbowItem.h"
 #include "game/board/items/SpiralItem.h"
+#include "game/board/items/SpriteAnimation.h"
 #include "game/board/items/TimeBombItem.h"
 #include "game/board/panels/BottleCagePanel.h"
 #include "game/board/panels/BreadPanel.h"
@@ -90,6 +92,8 @@ void RegisterBoardTemplateTypes()
     Template::Register<ChameleonItem>("ChameleonItem");
     Template::Register<KeyItem>("KeyItem");
     Template::Register<FoodItem>("FoodItem");
+    Template::Register<ItemEyeAni>("ItemEyeAni");
+    Template::Register<SpriteAnimation>("SpriteAnimation");
     Template::Register<DefaultPanel>("DefaultPanel");
     Template::Register<EmptyPanel>("EmptyPanel");
     Template::Register<CreatorEmptyPanel>("CreatorEmptyPanel");

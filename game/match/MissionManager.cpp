@@ -383,14 +383,14 @@ void MissionManager::ContinueBonus(GameContinueType continueType)
             IsTimeBombOver = false;
             bombs([](TimeBombItem& bomb) {
                 if (bomb.m_Value <= 4)
-                    bomb.m_Value = 5;
+                    bomb.m_TimeBombCnt(5);
             });
             resume();
         });
     } else if (type >= 3 && type <= 5) {
         auto end = [this, bombs, resume] {
             IsTimeBombOver = false;
-            bombs([](TimeBombItem& bomb) { bomb.m_Value += 5; });
+            bombs([](TimeBombItem& bomb) { bomb.m_TimeBombCnt(bomb.m_Value + 5); });
             resume();
         };
         int left = m_stage ? m_stage->limit_Move : 0;

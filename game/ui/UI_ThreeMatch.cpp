@@ -14,6 +14,8 @@ void UI_ThreeMatch::OnRelease()
         s_Instance = nullptr;
 }
 
+void UI_ThreeMatch::JellyMon_Select(bool) {}
+
 void UI_ThreeMatch::CashItemUse(Board*) {}
 
 void UI_ThreeMatch::ScoreText(int, const engine::Vec3&, ColorType) {}

@@ -24,6 +24,9 @@ public:
     // The display of the scene, or none.
     static UI_ThreeMatch* Instance();
 
+    // Shows or hides the blocker and hint of a picked-up jelly monster.
+    virtual void JellyMon_Select(bool select);
+
     // Uses the selected booster on a cell.
     virtual void CashItemUse(Board* board);
     // Shows a floating score caption at a world point.

@@ -2,11 +2,14 @@
 
 #include "game/board/Item.h"
 
-// The donut obstacle.
+// The donut obstacle: goes by side hits and abilities, credits its order.
 class DonutItem : public Item {
 public:
     // Donuts active on the field.
     static inline int m_Count = 0;
+
+    void Brust(std::function<void()> Complete) override;
+    void MissionApply() override;
 
 protected:
     void OnActivate() override;

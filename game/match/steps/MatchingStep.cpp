@@ -5,6 +5,7 @@
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
 #include "game/board/items/FoodItem.h"
+#include "game/board/items/JellyMon.h"
 #include "game/board/panels/RingPanel.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
@@ -268,8 +269,10 @@ void MatchingStep::SetSpecialEffect(Board* bd)
             monster = b;
             break;
         }
-    if (monster) {
+    auto* hungry = monster ? dynamic_cast<JellyMon*>(monster->m_item) : nullptr;
+    if (hungry && !hungry->m_IsFull()) {
         // The monster eats the set: the fallable pieces fly into it.
+        hungry->Animation_play();
         if (list_x.size() >= 4)
             SpecialGlow(list_x);
         SetJellyMonCheck();
@@ -277,6 +280,7 @@ void MatchingStep::SetSpecialEffect(Board* bd)
         for (Board* b : list_x)
             if (b->IsNowItemDrop() && b->m_item->m_ItemType != ItemType::JellyMon &&
                 std::find(eaten.begin(), eaten.end(), b) == eaten.end()) {
+                hungry->EatCount();
                 b->m_item->SetDestroyTime(0.5f, false);
                 eaten.push_back(b);
             }

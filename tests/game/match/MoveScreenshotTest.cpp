@@ -2,6 +2,9 @@
 
 #include "tests/support/FrameCapture.h"
 
+#include "game/ability/AbilityManager.h"
+#include "game/ability/EffectManager.h"
+#include "game/ability/EffectTemplateTypes.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/match/MatchManager.h"
@@ -28,6 +31,11 @@ TEST(MoveScreenshots, OneMoveFromSwapToRest)
     FrameCapture capture{h.engine};
     capture.Renderer().SetClearColor({0.16f, 0.12f, 0.24f, 1});
     engine::Atlas::Register(engine::Atlas::LoadFolder(capture.Renderer().Handle(), "board", kBoardArt.string(), 1.0f));
+    engine::Atlas::Register(engine::Atlas::LoadFolder(
+        capture.Renderer().Handle(), "effect", (kBoardArt / ".." / "effect").lexically_normal().string(), 1.0f));
+    RegisterEffectTemplateTypes();
+    h.engine.Create("Effects").AddComponent<EffectManager>();
+    h.engine.Create("Abilities").AddComponent<AbilityManager>();
     h.StartStage(OpenGoalStage());
     h.Play();
     ASSERT_GE(StepUntilWait(h), 0);
@@ -58,6 +66,7 @@ TEST(MoveScreenshots, OneMoveFromSwapToRest)
     ASSERT_NE(h.Cell(2, 5)->m_item, nullptr);
     EXPECT_EQ(h.Cell(2, 5)->m_item->m_ItemType, ItemType::Line_Y) << "the swapped piece's cell makes the line piece";
     engine::Atlas::Unregister("board");
+    engine::Atlas::Unregister("effect");
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "game/board/Item.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
+#include "game/board/panels/CreatorEmptyPanel.h"
+#include "game/board/panels/EmptyPanel.h"
 #include "game/board/panels/WarpInPanel.h"
 #include "game/board/panels/WarpOutPanel.h"
 #include "game/core/ConveyerBeltInfo.h"
+#include "game/ui/UIMask.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -242,4 +245,22 @@ TEST(Warps, PairsByValueAndPlaysTheSwirlOncePerPassage)
     bool reported = false;
     in->Brust(nullptr, [&](bool hit, Panel*) { reported = hit; });
     EXPECT_TRUE(reported);
+}
+
+TEST(Holes, HolesAndSourceCellsLayTheirMaskHalfItsDepthBeforeTheCell)
+{
+    PanelTestField t;
+    for (auto [cell, type] : {std::pair{2, PanelType::Default_Empty}, std::pair{3, PanelType::Creator_Empty}}) {
+        Panel* hole = t.Add(cell, type, 1);
+        ASSERT_NE(hole, nullptr);
+        UIMask* mask = type == PanelType::Default_Empty ? dynamic_cast<EmptyPanel*>(hole)->m_Mask
+                                                        : dynamic_cast<CreatorEmptyPanel*>(hole)->m_Mask;
+        ASSERT_NE(mask, nullptr);
+        engine::Vec3 local = mask->GetTransform().LocalPosition();
+        EXPECT_FLOAT_EQ(local.x, -0.36f);
+        EXPECT_FLOAT_EQ(local.y, -0.36f);
+        EXPECT_NEAR(local.z, 0.5f * mask->depth - hole->GetTransform().LocalPosition().z, 1e-5);
+        // In front of the piece, so a piece passing over the hole is covered.
+        EXPECT_LT(mask->GetTransform().Position().z - mask->depth, 0.0f);
+    }
 }
