@@ -119,11 +119,53 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
 {
     if (screenPoints.empty() || indices.empty())
         return;
+    std::vector<Vec2> points(screenPoints.begin(), screenPoints.end());
+    std::vector<int> tris(indices.begin(), indices.end());
+    if (viewport_) {
+        // The backdrop is looked up by screen position, and a corner off the screen would
+        // fall outside the picture, which the device refuses for the whole batch: cut to the view.
+        const float x0 = static_cast<float>(viewport_->x), y0 = static_cast<float>(viewport_->y);
+        const float x1 = x0 + static_cast<float>(viewport_->w), y1 = y0 + static_cast<float>(viewport_->h);
+        points.clear();
+        tris.clear();
+        const int n = static_cast<int>(screenPoints.size());
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
+                continue;
+            std::vector<Vec2> poly{screenPoints[a], screenPoints[b], screenPoints[c]};
+            auto cut = [&poly](auto inside, auto cross) {
+                std::vector<Vec2> out;
+                for (size_t i = 0; i < poly.size(); ++i) {
+                    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+                    if (inside(p))
+                        out.push_back(p);
+                    if (inside(p) != inside(q))
+                        out.push_back(cross(p, q));
+                }
+                poly.swap(out);
+            };
+            auto atX = [](float x) { return [x](Vec2 p, Vec2 q) { return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; }; };
+            auto atY = [](float y) { return [y](Vec2 p, Vec2 q) { return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; }; };
+            cut([x0](Vec2 p) { return p.x >= x0; }, atX(x0));
+            cut([x1](Vec2 p) { return p.x <= x1; }, atX(x1));
+            cut([y0](Vec2 p) { return p.y >= y0; }, atY(y0));
+            cut([y1](Vec2 p) { return p.y <= y1; }, atY(y1));
+            if (poly.size() < 3)
+                continue;
+            const int base = static_cast<int>(points.size());
+            points.insert(points.end(), poly.begin(), poly.end());
+            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+                tris.insert(tris.end(), {base, base + k, base + k + 1});
+        }
+        if (tris.empty())
+            return;
+    }
     std::vector<ScreenVertex> verts;
-    verts.reserve(screenPoints.size());
-    for (Vec2 p : screenPoints)
+    verts.reserve(points.size());
+    for (Vec2 p : points)
         verts.push_back({p, Color::White(), p}); // page coordinates are filled in when drawn
-    AddMesh(key, nullptr, verts, indices);
+    AddMesh(key, nullptr, verts, tris);
     commands_.back().backdropBelow = belowSortingOrder;
 }
 
