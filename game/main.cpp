@@ -1,9 +1,11 @@
+#include "game/core/Debug.h"
 #include "game/match/StageScene.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Atlas.h"
@@ -15,6 +17,31 @@
 #include <string>
 
 namespace {
+
+// ./run names the secrets file; a game started by hand looks in the same default place.
+void FindSecrets()
+{
+    if (std::getenv("THREEMATCH_SECRETS"))
+        return;
+    std::string folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        folder = config;
+    else if (const char* home = std::getenv("HOME"))
+        folder = std::string(home) + "/.config";
+    else
+        return;
+    setenv("THREEMATCH_SECRETS", (folder + "/threematch/secrets.json").c_str(), 0);
+}
+
+// A player's build still reports bad data and failing services; chatter stays off.
+void SwitchOnProblemLogs()
+{
+    for (auto level : {engine::Log::Level::Warning, engine::Log::Level::Error, engine::Log::Level::Exception})
+        engine::Log::SetEnabled(level, true);
+    Util::Debug::bLogWarning = true;
+    Util::Debug::bLogError = true;
+    Util::Debug::bLogException = true;
+}
 
 int Usage()
 {
@@ -48,6 +75,8 @@ int main(int argc, char** argv)
     if (options.offscreen && frames <= 0)
         frames = 60;
 
+    FindSecrets();
+    SwitchOnProblemLogs();
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::RenderTypes::Register();
     auto backend = engine::SdlBackend::Create(options);
