@@ -5,24 +5,6 @@
 #include "game/core/Debug.h"
 #include "game/match/MissionManager.h"
 
-#include "engine/core/Object.h"
-
-namespace {
-
-void Credit(Item& piece, MissionKind kind)
-{
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->MissionApply(&piece.GetObject(), MissionType::OrderS, kind);
-}
-
-} // namespace
-
-void BombItem::OnCreate()
-{
-    Item::OnCreate();
-    Light = ItemLight::Find(GetObject());
-}
-
 void BombItem::Brust(std::function<void()> Complete)
 {
     // The bomb calls Complete itself, after its flash.
@@ -31,8 +13,7 @@ void BombItem::Brust(std::function<void()> Complete)
         return;
     }
     Util::Debug::LogError("BombItem: no ability manager; the piece only bursts");
-    if (Complete)
-        Complete();
+    Finish(Complete);
 }
 
 bool BombItem::CheckCombine(ItemType combinetype)
@@ -43,39 +24,25 @@ bool BombItem::CheckCombine(ItemType combinetype)
 
 void BombItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    // The base only ends the focus and records the partner; completion is ours.
-    Item::CombineBrust(combinetype, nullptr);
-    AbilityManager* ability = AbilityManager::Instance();
-    if (!ability) {
-        if (Complete)
-            Complete();
+    AbilityManager* ability = BeginCombine(combinetype, Complete);
+    if (!ability)
         return;
-    }
     switch (combinetype) {
     case ItemType::Butterfly: ability->Ability_BombButterfly(std::move(Complete)); break;
     case ItemType::Line_X:
     case ItemType::Line_Y: ability->Ability_BombLine(m_Color, std::move(Complete)); break;
     case ItemType::Line_C: ability->Ability_BombCross(m_Color, std::move(Complete)); break;
     case ItemType::Bomb: ability->Ability_BombBomb(m_Board, 3, std::move(Complete)); break;
-    default:
-        if (Complete)
-            Complete();
-        break;
+    default: Finish(Complete); break;
     }
 }
 
 void BombItem::MissionApply()
 {
-    if (m_MissionApplied)
-        return;
-    Item::MissionApply();
-    Credit(*this, MissionKind::Bomb);
-    if (m_Conbinetype == ItemType::Line_X || m_Conbinetype == ItemType::Line_Y)
-        Credit(*this, MissionKind::Bomb_Line);
-    else if (m_Conbinetype == ItemType::Line_C)
-        Credit(*this, MissionKind::Bomb_Cross);
-    else if (m_Conbinetype == ItemType::Bomb)
-        Credit(*this, MissionKind::Bomb_Bomb);
+    ApplyMissions(MissionKind::Bomb, {{ItemType::Line_X, MissionKind::Bomb_Line},
+                                      {ItemType::Line_Y, MissionKind::Bomb_Line},
+                                      {ItemType::Line_C, MissionKind::Bomb_Cross},
+                                      {ItemType::Bomb, MissionKind::Bomb_Bomb}});
 }
 
 void BombItem::SetColor(ColorType color)

@@ -1,39 +1,11 @@
 #include "game/board/items/LineYItem.h"
 
 #include "game/ability/AbilityManager.h"
-#include "game/board/items/ItemLight.h"
-#include "game/core/Debug.h"
 #include "game/match/MissionManager.h"
 
-#include "engine/core/Object.h"
-
-namespace {
-
-void Credit(Item& piece, MissionKind kind)
+void LineYItem::Brust(std::function<void()> Complete)
 {
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->MissionApply(&piece.GetObject(), MissionType::OrderS, kind);
-}
-
-} // namespace
-
-void LineYItem::OnCreate()
-{
-    Item::OnCreate();
-    Light = ItemLight::Find(GetObject());
-}
-
-void LineYItem::Brust(std::function<void()> Complete) { StartTask(Co_Brust(std::move(Complete))); }
-
-engine::Task LineYItem::Co_Brust(std::function<void()> Complete)
-{
-    if (AbilityManager* ability = AbilityManager::Instance())
-        ability->Ability_LineY(m_Board, m_Color);
-    else
-        Util::Debug::LogError("LineYItem: no ability manager; the piece only bursts");
-    if (Complete)
-        Complete();
-    co_await engine::WaitFrame{};
+    StartBrust(&AbilityManager::Ability_LineY, "LineYItem", std::move(Complete));
 }
 
 bool LineYItem::CheckCombine(ItemType combinetype)
@@ -43,39 +15,21 @@ bool LineYItem::CheckCombine(ItemType combinetype)
 
 void LineYItem::CombineBrust(ItemType combinetype, std::function<void()> Complete)
 {
-    // The base only ends the focus and records the partner; completion is ours.
-    Item::CombineBrust(combinetype, nullptr);
-    AbilityManager* ability = AbilityManager::Instance();
-    if (!ability) {
-        if (Complete)
-            Complete();
+    AbilityManager* ability = BeginCombine(combinetype, Complete);
+    if (!ability)
         return;
-    }
     switch (combinetype) {
     case ItemType::Butterfly: ability->Ability_LineYButterfly(std::move(Complete)); break;
     case ItemType::Line_X:
     case ItemType::Line_Y: ability->Ability_LineLine(m_Color, std::move(Complete)); break;
-    default:
-        if (Complete)
-            Complete();
-        break;
+    default: Finish(Complete); break;
     }
 }
 
-void LineYItem::MissionApply()
-{
-    if (m_MissionApplied)
-        return;
-    Item::MissionApply();
-    Credit(*this, MissionKind::Line);
-    if (m_Conbinetype == ItemType::Line_X || m_Conbinetype == ItemType::Line_Y)
-        Credit(*this, MissionKind::Line_Line);
-}
+void LineYItem::MissionApply() { ApplyMissions(MissionKind::Line, {{ItemType::Line_X, MissionKind::Line_Line}, {ItemType::Line_Y, MissionKind::Line_Line}}); }
 
 void LineYItem::SetColor(ColorType color)
 {
     Item::SetColor(color);
-    // Line pieces share one sheet of six colour frames.
-    if (Light && color != ColorType::None)
-        ItemLight::Tint(Light, color, static_cast<float>(static_cast<int>(color) - 1) / 6.0f);
+    TintLineLight(color);
 }
