@@ -1,24 +1,8 @@
-#include "game/board/Board.h"
-#include "game/board/BoardTemplateTypes.h"
-#include "game/board/ItemManager.h"
-#include "game/board/PanelManager.h"
-#include "game/core/CoreTemplateTypes.h"
-#include "game/core/ObjectPool.h"
-#include "game/core/Stage.h"
-#include "game/match/MatchManager.h"
-#include "game/match/MissionManager.h"
+#include "bench/BenchStage.h"
 
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/io/Resources.h"
+#include "game/board/Board.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -44,38 +28,10 @@ Stage SquareStage()
     return stage;
 }
 
-// The game scene's controller with its pool, factory, registry and missions, cells made.
-struct Scene {
-    engine::HeadlessBackend backend;
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
-    MatchManager* match = nullptr;
-    std::filesystem::path previous = engine::Resources::Root();
-
+struct Scene : BenchStage {
     Scene()
+        : BenchStage(7)
     {
-        engine->SetBackend(&backend);
-        engine::Resources::SetRoot(THREEMATCH_RES_DIR);
-        RegisterCoreTemplateTypes();
-        RegisterBoardTemplateTypes();
-        engine::Random::Seed(7);
-        engine::Scene& scene = engine->CurrentScene();
-        scene.CreateObject("Pool").AddComponent<ObjectPool>();
-        scene.CreateObject("Panels").AddComponent<PanelManager>();
-        scene.CreateObject("Items").AddComponent<ItemManager>();
-        scene.CreateObject("Missions").AddComponent<MissionManager>();
-        engine::Object& field = scene.CreateObject("Field");
-        match = &scene.CreateObject("Match").AddComponent<MatchManager>();
-        match->m_gameField = &field;
-        engine->RunFrame();
-    }
-    ~Scene() { engine::Resources::SetRoot(previous); }
-
-    // A stage start and the frames until its initial fill is done.
-    void Start(const Stage& stage)
-    {
-        match->StartGame(stage);
-        engine->RunFrame();
-        engine->RunFrame();
     }
 };
 

@@ -1,27 +1,12 @@
-#include "game/board/Board.h"
-#include "game/board/BoardTemplateTypes.h"
-#include "game/board/Item.h"
-#include "game/board/ItemManager.h"
-#include "game/board/PanelManager.h"
-#include "game/core/CoreTemplateTypes.h"
-#include "game/core/ObjectPool.h"
-#include "game/core/Stage.h"
-#include "game/match/MatchManager.h"
-#include "game/match/MissionManager.h"
-#include "game/match/steps/MatchingStep.h"
+#include "bench/BenchStage.h"
 
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/io/Resources.h"
+#include "game/board/Board.h"
+#include "game/board/Item.h"
+#include "game/match/steps/MatchingStep.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,35 +27,15 @@ Stage BusyStage()
     return stage;
 }
 
-struct Scene {
-    engine::HeadlessBackend backend;
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
-    MatchManager* match = nullptr;
-    std::filesystem::path previous = engine::Resources::Root();
-
+// The game scene on a busy stage, at rest and ready for a move.
+struct Scene : BenchStage {
     Scene()
+        : BenchStage(11)
     {
-        engine->SetBackend(&backend);
-        engine::Resources::SetRoot(THREEMATCH_RES_DIR);
-        RegisterCoreTemplateTypes();
-        RegisterBoardTemplateTypes();
-        engine::Random::Seed(11);
-        engine::Scene& scene = engine->CurrentScene();
-        scene.CreateObject("Pool").AddComponent<ObjectPool>();
-        scene.CreateObject("Panels").AddComponent<PanelManager>();
-        scene.CreateObject("Items").AddComponent<ItemManager>();
-        scene.CreateObject("Missions").AddComponent<MissionManager>();
-        engine::Object& field = scene.CreateObject("Field");
-        match = &scene.CreateObject("Match").AddComponent<MatchManager>();
-        match->m_gameField = &field;
-        engine->RunFrame();
-        match->StartGame(BusyStage());
-        engine->RunFrame();
-        engine->RunFrame();
+        Start(BusyStage());
         match->SetMatchState(MatchState::Playing);
         RunToWait();
     }
-    ~Scene() { engine::Resources::SetRoot(previous); }
 
     int RunToWait()
     {
