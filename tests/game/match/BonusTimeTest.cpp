@@ -47,7 +47,9 @@ std::vector<std::string> ShownMoves(const MatchHarness& h)
 // A stage without goals is cleared as soon as play begins, with the given moves left.
 void ClearWithMovesLeft(MatchHarness& h, int moves, const std::string& board = "")
 {
-    h.StartStage(MatchHarness::PlainStage(5, moves));
+    Stage stage = OpenGoalStage(5, moves);
+    stage.missionInfo.clear();
+    h.StartStage(stage);
     if (!board.empty())
         h.SetBoardText(board);
     h.log.Clear();
@@ -83,6 +85,7 @@ TEST(BonusTime, MovesLeftBecomeBonusPiecesThatBurstBeforeTheResult)
     EXPECT_EQ(h.match->m_CSD->limit_Move, 3) << "only the shown count runs down";
     EXPECT_EQ(h.match->GetSpecialItem(), nullptr) << "every special piece burst before the result";
     EXPECT_EQ(h.match->CreateCnt, 0);
+    EXPECT_EQ(h.match->BonusComboCnt, 4) << "each bonus piece burst once";
     EXPECT_GT(h.match->GameScore, scoreBefore);
     EXPECT_EQ(h.log.Count("windows:open game_result_window"), 1);
     EXPECT_EQ(PlayedCount(h, "create_bonus"), 3);
@@ -125,6 +128,20 @@ TEST(BonusTime, ABoardWithoutNormalPiecesStillEnds)
 
     ASSERT_GE(StepUntilGameClear(h, 60 * 20), 0);
     EXPECT_EQ(h.log.Count("windows:open game_result_window"), 1);
+}
+
+TEST(BonusTime, ACellBeingConvertedIsNotPickedAgain)
+{
+    MatchHarness h;
+    std::string board;
+    for (int y = 0; y < 9; ++y)
+        board += y == 4 ? "rD rD rD rD r rD rD rD rD\n" : "rD rD rD rD rD rD rD rD rD\n";
+    // One normal piece and two moves: the second move waits for the refill after the first burst.
+    ClearWithMovesLeft(h, 2, board);
+    ASSERT_EQ(h.match->m_MatchState, MatchState::BonusTime);
+
+    ASSERT_GE(StepUntilGameClear(h, 60 * 30), 0);
+    EXPECT_EQ(h.match->BonusComboCnt, 3) << "both moves became a bonus piece that burst";
 }
 
 struct ContinueCase {
