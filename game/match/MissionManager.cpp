@@ -374,11 +374,11 @@ void MissionManager::ContinueBonus(GameContinueType continueType)
             if (auto* bomb = dynamic_cast<TimeBombItem*>(b->m_item))
                 change(*bomb);
     };
-    // The continue's bonus pieces (0, 1 or 2) are placed before play resumes.
-    auto resume = [this, mm](int itemCount) {
-        if (!mm)
-            return;
-        StartTask(mm->Co_Continue_BonusItem(itemCount, [mm] { mm->SetMatchState(MatchState::Playing); }));
+    // The continue's bonus pieces (0, 1 or 2) are placed before play resumes; the controller
+    // runs them so that a restart mid-flight stops them with the attempt.
+    auto resume = [mm](int itemCount) {
+        if (mm)
+            mm->Continue_BonusItem(itemCount, [mm] { mm->SetMatchState(MatchState::Playing); });
     };
     if (type >= 0 && type <= 2) {
         MoveAddCnt(MoveAddType::Continue, 5, [this, bombs, resume, type] {
