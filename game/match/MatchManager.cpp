@@ -1,6 +1,7 @@
 #include "game/match/MatchManager.h"
 
 #include "game/ability/AbilityManager.h"
+#include "game/ability/EffectManager.h"
 #include "game/board/Board.h"
 #include "game/board/Border.h"
 #include "game/board/GravityDisplayer.h"
@@ -13,6 +14,7 @@
 #include "game/board/items/JellyBearItem.h"
 #include "game/board/items/KeyItem.h"
 #include "game/board/items/MysteryItem.h"
+#include "game/board/items/NormalItem.h"
 #include "game/board/items/SpiralItem.h"
 #include "game/board/items/TimeBombItem.h"
 #include "game/board/panels/ConveyerBeltPanel.h"
@@ -57,7 +59,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -576,7 +580,7 @@ void MatchManager::SetMatchState(MatchState state)
         StartTask(Co_Shuffling());
         break;
     case MatchState::BonusTime:
-        // Bonus time's task arrives with its rules.
+        BonusTime();
         break;
     case MatchState::GameClear: {
         SoundManager::Instance().StopBGM(true, 0.5f);
@@ -1330,4 +1334,189 @@ void MatchManager::MatchBrust(std::vector<Board*>& boards)
         bool line = kind == ItemType::Line_X || kind == ItemType::Line_Y || kind == ItemType::Line_C;
         cell->Brust(false, line ? 0.1f : 0.0f, false, true);
     }
+}
+
+void MatchManager::BonusTime() { StartTask(Co_BonusTime()); }
+
+engine::Task MatchManager::Co_BonusTime()
+{
+    if (IsShowComboText)
+        co_await engine::WaitSeconds{0.8f};
+    int remain_MoveCnt = m_CSD ? m_CSD->limit_Move : 0;
+    if (remain_MoveCnt <= 0) {
+        co_await engine::WaitSeconds{2.0f};
+    } else {
+        co_await engine::WaitSeconds{0.3f};
+        SoundManager::Instance().PlayBGM("clear_bgm", true, true);
+        SoundManager::Instance().PlayEffect("bonus_time");
+        if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance()) {
+            co_await ui->StageClearEvent();
+            if (UI_ThreeMatch* shown = UI_ThreeMatch::Instance())
+                shown->BonusTime();
+        }
+        while (remain_MoveCnt > 0) {
+            if (Board* cell = GetNormalItemBoard()) {
+                --remain_MoveCnt;
+                if (UI_ThreeMatch* shown = UI_ThreeMatch::Instance())
+                    shown->MoveLimitSetting(remain_MoveCnt);
+                StartTask(CreateBonusItem(cell, false));
+                co_await engine::WaitSeconds{0.1f};
+                continue;
+            }
+            // No normal piece: bursting the special pieces refills the board with some. A board
+            // at rest with neither kind would search forever, so the moves left are given up.
+            if (!GetSpecialItem() && CreateCnt == 0 && m_StepType == StepType::Clear) {
+                Util::Debug::LogWarning("Bonus time: no piece left to turn into a bonus piece");
+                break;
+            }
+            co_await Co_AllBrustSpecialPiece();
+            co_await engine::WaitFrame{};
+        }
+    }
+    co_await Co_AllBrustSpecialPiece();
+    SetMatchState(MatchState::GameClear);
+}
+
+engine::Task MatchManager::CreateBonusItem(Board* board, bool)
+{
+    ++CreateCnt;
+    // Busy until the bonus piece stands, so no later move picks the same cell.
+    board->IsItemBrusting = true;
+    SoundManager::Instance().PlayEffect("create_bonus");
+    if (EffectManager* fx = EffectManager::Instance())
+        fx->BonusItemChangeEffect(board->GetBoardPos());
+    co_await engine::WaitSeconds{0.2f};
+    ItemType kind = engine::Random::Range(0, 2) == 0 ? ItemType::BonusBomb : ItemType::BonusCross;
+    board->IsItemBrusting = false;
+    board->GenItem(kind, ColorType::None, false, true);
+    --CreateCnt;
+}
+
+engine::Task MatchManager::Co_AllBrustSpecialPiece()
+{
+    co_await engine::WaitWhile{[this] { return CreateCnt > 0; }};
+    Board* cell = GetSpecialItem();
+    while (cell) {
+        cell->Brust(false, 0, true, true);
+        SetStep(StepType::Matching);
+        co_await engine::WaitSeconds{0.2f};
+        cell = GetSpecialItem();
+        if (cell)
+            continue;
+        co_await engine::WaitUntil{[this] { return m_StepType == StepType::Clear; }};
+        cell = GetSpecialItem();
+    }
+}
+
+Board* MatchManager::GetSpecialItem() const
+{
+    for (Board* board : m_ListBoard) {
+        if (!board->m_item || !board->IsPanelItemExist() || !board->IsPanelItemBrust() || board->IsItemBrusting)
+            continue;
+        switch (board->m_item->m_ItemType) {
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+        case ItemType::Line_C:
+        case ItemType::Bomb:
+        case ItemType::Rainbow:
+        case ItemType::BonusCross:
+        case ItemType::BonusBomb:
+        case ItemType::Butterfly:
+            return board;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+Board* MatchManager::GetNormalItemBoard() const
+{
+    std::vector<Board*> cells;
+    for (Board* board : GetItemBoards<NormalItem>())
+        if (!board->IsItemBrusting)
+            cells.push_back(board);
+    if (cells.empty())
+        return nullptr;
+    return cells[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cells.size())))];
+}
+
+std::vector<Board*> MatchManager::GetNormalItemBoards(int cnt) const
+{
+    std::vector<Board*> pool;
+    for (Board* board : GetItemBoards<NormalItem>())
+        if (!board->IsDropAnim && !board->IsItemBrusting)
+            pool.push_back(board);
+    std::vector<Board*> out;
+    while (static_cast<int>(out.size()) < cnt && !pool.empty()) {
+        std::size_t pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+        out.push_back(pool[pick]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return out;
+}
+
+void MatchManager::Continue_BonusItem(int itemCount, std::function<void()> complete)
+{
+    StartTask(Co_Continue_BonusItem(itemCount, std::move(complete)));
+}
+
+engine::Task MatchManager::Co_Continue_BonusItem(int itemCount, std::function<void()> complete)
+{
+    if (itemCount > 0)
+        if (Board* cell = GetNormalItemBoard())
+            co_await Co_CreateSpecailItem(cell, ItemType::Bomb, cell->m_item->m_Color);
+    if (itemCount > 1)
+        if (Board* cell = GetNormalItemBoard())
+            co_await Co_CreateSpecailItem(cell, ItemType::Rainbow, ColorType::None);
+    if (complete)
+        complete();
+}
+
+void MatchManager::AdReward_Item(int item) { StartTask(Co_AdReward_Item(item)); }
+
+engine::Task MatchManager::Co_AdReward_Item(int item)
+{
+    Board* cell = GetNormalItemBoard();
+    if (!cell)
+        co_return;
+    static constexpr ItemType kinds[] = {
+        ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb, ItemType::Rainbow};
+    if (item < 0 || item > 4)
+        co_return;
+    ColorType color = item == 4 ? ColorType::None : cell->m_item->m_Color;
+    co_await Co_CreateSpecailItem(cell, kinds[item], color);
+}
+
+engine::Task MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color)
+{
+    board->IsItemBrusting = true;
+    board->IsDropAnim = true;
+    // The flag outlives this task when the attempt ends mid-flight.
+    auto end = std::make_shared<bool>(false);
+    Item* flying = board->CreateItem(type, color);
+    if (flying) {
+        engine::Transform& t = flying->GetTransform();
+        t.SetPosition({0, 0, -1});
+        engine::Vec3 to = board->GetBoardPos();
+        engine::Sequence& seq = engine::Tweens::NewSequence();
+        seq.Insert(0, engine::Tweens::Scale(t, 2.0f, 0.4f).SetEase(engine::Ease::OutCubic));
+        seq.Insert(0.4f, engine::Tweens::Scale(t, 1.0f, 0.4f).SetEase(engine::Ease::InCubic));
+        seq.Insert(0, engine::Tweens::Jump(t, {to.x, to.y, to.z - 1}, 1.0f, 1, 0.8f).SetEase(engine::Ease::Linear));
+        seq.SetTarget(&flying->GetObject());
+        seq.OnComplete([end] { *end = true; });
+        const bool* landed = end.get();
+        co_await engine::WaitUntil{[landed] { return *landed; }};
+    } else {
+        Util::Debug::LogWarning("A special piece to place has no template");
+    }
+    board->GenItem(type, color, false, false);
+    board->IsItemBrusting = false;
+    board->IsDropAnim = false;
+    board->IsMatchingCheck = true;
+    if (EffectManager* fx = EffectManager::Instance())
+        fx->ItemChangeEffect(board->GetBoardPos());
+    if (flying)
+        flying->Destroy();
+    SoundManager::Instance().PlayEffect("tm");
 }

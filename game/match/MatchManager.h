@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/task/Task.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -223,6 +224,28 @@ public:
 
     // Starts the bursts of every cell marked by match detection.
     void MatchBrust(std::vector<Board*>& boards);
+
+    // Starts bonus time: the moves left become bonus pieces, then the stage is cleared.
+    void BonusTime();
+    engine::Task Co_BonusTime();
+    // Turns one cell's piece into a bonus piece.
+    engine::Task CreateBonusItem(Board* board, bool truckbonus);
+    // Bursts every special piece one after another until the board rests without one.
+    engine::Task Co_AllBrustSpecialPiece();
+    // The first cell in index order holding a special piece that can burst now, or none.
+    Board* GetSpecialItem() const;
+    // A random cell holding a normal piece that can burst, or none.
+    Board* GetNormalItemBoard() const;
+    // Up to cnt distinct random cells of normal pieces that are neither falling nor bursting.
+    std::vector<Board*> GetNormalItemBoards(int cnt) const;
+    // Starts placing the continue's bonus pieces (0, 1 or 2), then runs complete.
+    void Continue_BonusItem(int itemCount, std::function<void()> complete);
+    engine::Task Co_Continue_BonusItem(int itemCount, std::function<void()> complete);
+    // The special piece of a watched advertisement: 0 across, 1 down, 2 cross, 3 bomb, 4 rainbow.
+    void AdReward_Item(int item);
+    engine::Task Co_AdReward_Item(int item);
+    // Flies a special piece in from the centre of the view and places it in the cell.
+    engine::Task Co_CreateSpecailItem(Board* board, ItemType type, ColorType color);
 
 protected:
     void OnCreate() override;

@@ -374,24 +374,26 @@ void MissionManager::ContinueBonus(GameContinueType continueType)
             if (auto* bomb = dynamic_cast<TimeBombItem*>(b->m_item))
                 change(*bomb);
     };
-    auto resume = [mm] {
+    // The continue's bonus pieces (0, 1 or 2) are placed before play resumes; the controller
+    // runs them so that a restart mid-flight stops them with the attempt.
+    auto resume = [mm](int itemCount) {
         if (mm)
-            mm->SetMatchState(MatchState::Playing);
+            mm->Continue_BonusItem(itemCount, [mm] { mm->SetMatchState(MatchState::Playing); });
     };
     if (type >= 0 && type <= 2) {
-        MoveAddCnt(MoveAddType::Continue, 5, [this, bombs, resume] {
+        MoveAddCnt(MoveAddType::Continue, 5, [this, bombs, resume, type] {
             IsTimeBombOver = false;
             bombs([](TimeBombItem& bomb) {
                 if (bomb.m_Value <= 4)
                     bomb.m_TimeBombCnt(5);
             });
-            resume();
+            resume(type);
         });
     } else if (type >= 3 && type <= 5) {
-        auto end = [this, bombs, resume] {
+        auto end = [this, bombs, resume, type] {
             IsTimeBombOver = false;
             bombs([](TimeBombItem& bomb) { bomb.m_TimeBombCnt(bomb.m_Value + 5); });
-            resume();
+            resume(type - 3);
         };
         int left = m_stage ? m_stage->limit_Move : 0;
         if (left > 4)

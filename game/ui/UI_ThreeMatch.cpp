@@ -63,3 +63,7 @@ void UI_ThreeMatch::UI_Init()
 void UI_ThreeMatch::SetBackground(int) {}
 
 void UI_ThreeMatch::ShufflingText() {}
+
+engine::Task UI_ThreeMatch::StageClearEvent() { co_return; }
+
+void UI_ThreeMatch::BonusTime() {}

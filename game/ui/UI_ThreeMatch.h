@@ -59,6 +59,10 @@ public:
     virtual void SetBackground(int stageIndex);
     // The shuffle caption.
     virtual void ShufflingText();
+    // The stage-clear banner; ends when the banner has played.
+    virtual engine::Task StageClearEvent();
+    // The bonus-time banner.
+    virtual void BonusTime();
 
     // Where the top and bottom bars meet the field; the field is centred between them.
     engine::Object* m_topPoint = nullptr;

@@ -20,7 +20,7 @@ protected:
     {
         engine::Object& piece = harness.Create(name, field);
         piece.GetTransform().SetLocalPosition(at);
-        piece.AddComponent<engine::SpriteRenderer>().SetSprite("effect", "fx_piece_02");
+        piece.AddComponent<engine::SpriteRenderer>().SetSprite("effect", "fx_bit_02");
         return piece;
     }
 };

@@ -243,6 +243,8 @@ struct ContinueCase {
     int bombBefore;
     int movesAfter;
     int bombAfter;
+    // Special pieces the continue places after its moves.
+    int pieces;
 };
 
 class Continue : public ::testing::TestWithParam<ContinueCase> {};
@@ -262,18 +264,22 @@ TEST_P(Continue, AddsMovesOneByOneAndRewindsTheBombs)
         h.Step();
         EXPECT_LT(h.match->m_CSD->limit_Move, c.movesAfter) << "moves come one at a time";
     }
-    h.Advance(1.5f);
+    h.Advance(3.0f);
     EXPECT_EQ(h.match->m_CSD->limit_Move, c.movesAfter);
     EXPECT_EQ(bomb->m_Value, c.bombAfter);
     EXPECT_FALSE(h.missions->IsTimeBombOver);
     EXPECT_EQ(h.match->m_MatchState, MatchState::Playing);
+    int placed = 0;
+    for (Board* b : h.match->m_ListBoard)
+        placed += b->m_item && (b->m_item->m_ItemType == ItemType::Bomb || b->m_item->m_ItemType == ItemType::Rainbow);
+    EXPECT_EQ(placed, c.pieces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Continue,
-    ::testing::Values(ContinueCase{"out_of_moves_low_bomb", GameContinueType::MovePlus, 0, 3, 5, 5},
-        ContinueCase{"out_of_moves_high_bomb", GameContinueType::MovePlus_Item2, 0, 6, 5, 6},
-        ContinueCase{"bomb_with_moves_to_spare", GameContinueType::Bomb_MovePlus, 7, 0, 7, 5},
-        ContinueCase{"bomb_tops_moves_up_to_five", GameContinueType::Bomb_MovePlus_Item1, 2, 0, 5, 5}),
+    ::testing::Values(ContinueCase{"out_of_moves_low_bomb", GameContinueType::MovePlus, 0, 3, 5, 5, 0},
+        ContinueCase{"out_of_moves_high_bomb", GameContinueType::MovePlus_Item2, 0, 6, 5, 6, 2},
+        ContinueCase{"bomb_with_moves_to_spare", GameContinueType::Bomb_MovePlus, 7, 0, 7, 5, 0},
+        ContinueCase{"bomb_tops_moves_up_to_five", GameContinueType::Bomb_MovePlus_Item1, 2, 0, 5, 5, 1}),
     [](const ::testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
 
 } // namespace
