@@ -422,11 +422,7 @@ engine::Task AbilityManager::Co_Ability_LineX(Board* cell, ColorType color)
 {
     if (!cell)
         co_return;
-    LineEffect(0, cell, color);
-    PlaySound("line");
-    bool jam = cell->IsJamBoard;
-    StartTask(Shot_Dir(cell->Left(), SQR_DIR::LEFT, jam));
-    StartTask(Shot_Dir(cell->Right(), SQR_DIR::RIGHT, jam));
+    LineShots(cell, 0, color, {SQR_DIR::LEFT, SQR_DIR::RIGHT});
     co_await engine::WaitFrame{};
 }
 
@@ -434,11 +430,7 @@ engine::Task AbilityManager::Co_Ability_LineY(Board* cell, ColorType color)
 {
     if (!cell)
         co_return;
-    LineEffect(1, cell, color);
-    PlaySound("line");
-    bool jam = cell->IsJamBoard;
-    StartTask(Shot_Dir(cell->Top(), SQR_DIR::TOP, jam));
-    StartTask(Shot_Dir(cell->Bottom(), SQR_DIR::BOTTOM, jam));
+    LineShots(cell, 1, color, {SQR_DIR::TOP, SQR_DIR::BOTTOM});
     co_await engine::WaitFrame{};
 }
 
@@ -446,14 +438,17 @@ engine::Task AbilityManager::Co_Ability_Cross(Board* cell, ColorType color)
 {
     if (!cell)
         co_return;
-    LineEffect(2, cell, color);
+    LineShots(cell, 2, color, {SQR_DIR::TOPLEFT, SQR_DIR::TOPRIGHT, SQR_DIR::BOTTOMLEFT, SQR_DIR::BOTTOMRIGHT});
+    co_await engine::WaitFrame{};
+}
+
+void AbilityManager::LineShots(Board* cell, int kind, ColorType color, std::initializer_list<SQR_DIR> dirs)
+{
+    LineEffect(kind, cell, color);
     PlaySound("line");
     bool jam = cell->IsJamBoard;
-    StartTask(Shot_Dir(cell->TopLeft(), SQR_DIR::TOPLEFT, jam));
-    StartTask(Shot_Dir(cell->TopRight(), SQR_DIR::TOPRIGHT, jam));
-    StartTask(Shot_Dir(cell->BottomLeft(), SQR_DIR::BOTTOMLEFT, jam));
-    StartTask(Shot_Dir(cell->BottomRight(), SQR_DIR::BOTTOMRIGHT, jam));
-    co_await engine::WaitFrame{};
+    for (SQR_DIR dir : dirs)
+        StartTask(Shot_Dir((*cell)[dir], dir, jam));
 }
 
 void AbilityManager::Ability_Bomb(Board* cell, Item* piece, int range, Action complete)

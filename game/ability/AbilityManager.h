@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,6 +207,8 @@ private:
     bool NeedPair(const Pair& pair, const char* name, const Action& complete);
     void Lift(Item* piece, float forward, float scale, float seconds);
     void LineEffect(int kind, Board* cell, ColorType color);
+    // The line effect and sound, then one shot out of the cell along each direction.
+    void LineShots(Board* cell, int kind, ColorType color, std::initializer_list<SQR_DIR> dirs);
     void SignOn(Item* piece, float seconds);
     void BombBlast(Board* cell, ColorType color);
     void ChangeCell(Board* cell, ItemType type, bool jam);
