@@ -780,27 +780,28 @@ void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& coun
         countedItem.push_back(next);
 }
 
+void Board::FindMatchesLine(ColorType color, std::vector<Board*>& countedItem, SQR_DIR one, SQR_DIR other) const
+{
+    FindMatches_Dir_Recursive(color, countedItem, one);
+    FindMatches_Dir_Recursive(color, countedItem, other);
+    // Two neighbours of the colour plus this cell make a match; fewer count for nothing.
+    if (countedItem.size() < 2)
+        countedItem.clear();
+}
+
 std::vector<Board*>& Board::FindMatchesHorizontal(std::vector<Board*>& TempList) const
 {
     TempList.clear();
-    if (!m_item)
-        return TempList;
-    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::LEFT);
-    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::RIGHT);
-    if (TempList.size() < 2)
-        TempList.clear();
+    if (m_item)
+        FindMatchesLine(m_item->m_Color, TempList, SQR_DIR::LEFT, SQR_DIR::RIGHT);
     return TempList;
 }
 
 std::vector<Board*>& Board::FindMatchesVertical(std::vector<Board*>& TempList) const
 {
     TempList.clear();
-    if (!m_item)
-        return TempList;
-    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::TOP);
-    FindMatches_Dir_Recursive(m_item->m_Color, TempList, SQR_DIR::BOTTOM);
-    if (TempList.size() < 2)
-        TempList.clear();
+    if (m_item)
+        FindMatchesLine(m_item->m_Color, TempList, SQR_DIR::TOP, SQR_DIR::BOTTOM);
     return TempList;
 }
 
@@ -849,16 +850,10 @@ std::vector<Board*>& Board::FindMatchesAround()
                 MatchItemList.push_back(b);
         TempList.clear();
     };
-    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::LEFT);
-    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::RIGHT);
-    if (TempList.size() >= 2)
-        addNew();
-    TempList.clear();
-    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::TOP);
-    FindMatches_Dir_Recursive(color, TempList, SQR_DIR::BOTTOM);
-    if (TempList.size() >= 2)
-        addNew();
-    TempList.clear();
+    FindMatchesLine(color, TempList, SQR_DIR::LEFT, SQR_DIR::RIGHT);
+    addNew();
+    FindMatchesLine(color, TempList, SQR_DIR::TOP, SQR_DIR::BOTTOM);
+    addNew();
     if (FindMatches2X2(color, TempList))
         addNew();
     TempList.clear();

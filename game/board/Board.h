@@ -259,6 +259,8 @@ public:
     static bool FindMatches_Color_Check(ColorType color, const Board* board);
     // Appends the partners met walking from the neighbour in dir until the first that is not one.
     void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const;
+    // Neighbours of the colour both ways along a line; empty unless they make a match.
+    void FindMatchesLine(ColorType color, std::vector<Board*>& countedItem, SQR_DIR one, SQR_DIR other) const;
     // Row partners of the piece; empty unless there are at least two.
     std::vector<Board*>& FindMatchesHorizontal(std::vector<Board*>& TempList) const;
     // Column partners of the piece; empty unless there are at least two.
