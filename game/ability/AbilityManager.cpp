@@ -1107,36 +1107,32 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* cell, ColorType
     co_await engine::WaitFrame{};
 }
 
-void AbilityManager::Ability_RainbowButterfly(Board* cell, Action complete)
+void AbilityManager::RainbowChange(Board* cell, const char* name, ItemType type, Action complete)
 {
     Pair pair = TakePair();
-    OnAbilityStarted("Ability_RainbowButterfly", pair.cellB);
-    if (cell && NeedPair(pair, "Ability_RainbowButterfly", complete))
-        StartTask(Co_Ability_RainBowChangeItem(cell, pair, ItemType::Butterfly, std::move(complete)));
+    OnAbilityStarted(name, pair.cellB);
+    if (cell && NeedPair(pair, name, complete))
+        StartTask(Co_Ability_RainBowChangeItem(cell, pair, type, std::move(complete)));
+}
+
+void AbilityManager::Ability_RainbowButterfly(Board* cell, Action complete)
+{
+    RainbowChange(cell, "Ability_RainbowButterfly", ItemType::Butterfly, std::move(complete));
 }
 
 void AbilityManager::Ability_RainbowLine(Board* cell, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_RainbowLine", pair.cellB);
-    if (cell && NeedPair(pair, "Ability_RainbowLine", complete))
-        StartTask(Co_Ability_RainBowChangeItem(cell, pair, ItemType::Line_X, std::move(complete)));
+    RainbowChange(cell, "Ability_RainbowLine", ItemType::Line_X, std::move(complete));
 }
 
 void AbilityManager::Ability_RainbowCross(Board* cell, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_RainbowCross", pair.cellB);
-    if (cell && NeedPair(pair, "Ability_RainbowCross", complete))
-        StartTask(Co_Ability_RainBowChangeItem(cell, pair, ItemType::Line_C, std::move(complete)));
+    RainbowChange(cell, "Ability_RainbowCross", ItemType::Line_C, std::move(complete));
 }
 
 void AbilityManager::Ability_RainbowBomb(Board* cell, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_RainbowBomb", pair.cellB);
-    if (cell && NeedPair(pair, "Ability_RainbowBomb", complete))
-        StartTask(Co_Ability_RainBowChangeItem(cell, pair, ItemType::Bomb, std::move(complete)));
+    RainbowChange(cell, "Ability_RainbowBomb", ItemType::Bomb, std::move(complete));
 }
 
 void AbilityManager::RainbowChangeEffectArrived(Board* cell, ItemType type)

@@ -205,6 +205,8 @@ private:
     void LetGo(bool cake);
     // Runs a combination only with a pair; otherwise completes at once.
     bool NeedPair(const Pair& pair, const char* name, const Action& complete);
+    // A rainbow combination that turns the partner's colour into pieces of type.
+    void RainbowChange(Board* cell, const char* name, ItemType type, Action complete);
     void Lift(Item* piece, float forward, float scale, float seconds);
     void LineEffect(int kind, Board* cell, ColorType color);
     // The line effect and sound, then one shot out of the cell along each direction.
