@@ -1,15 +1,9 @@
 #pragma once
 
-#include "game/board/Item.h"
+#include "game/board/items/BonusItem.h"
 
 // The bonus-time piece that bursts its four diagonal neighbours.
-class BonusCrossItem : public Item {
+class BonusCrossItem : public BonusItem {
 public:
-    // Spin once when created.
-    bool m_SpriteRotate = true;
-
-    int GetDestoryScore(bool combo) override;
-    void Init(Board* board, ItemType type, ColorType color) override;
     void Brust(std::function<void()> Complete) override;
-    void Load(const engine::TemplateFields& fields) override;
 };
