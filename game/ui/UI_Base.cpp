@@ -1,0 +1,6 @@
+#include "game/ui/UI_Base.h"
+
+void UI_Base::OnRelease()
+{
+    EndUI();
+}
