@@ -1,0 +1,483 @@
+#include "tests/game/match/MoveTestSupport.h"
+
+#include "tests/support/EngineHarness.h"
+#include "tests/support/FrameCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Stage.h"
+#include "game/editor/CompManager.h"
+#include "game/editor/DropEBoard.h"
+#include "game/editor/EBoard.h"
+#include "game/editor/EditorManager.h"
+#include "game/editor/EditorPlay.h"
+#include "game/editor/EditorScene.h"
+#include "game/editor/PanelComp.h"
+#include "game/match/MatchManager.h"
+#include "game/match/StageScene.h"
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Assets = (fs::path(THREEMATCH_TEST_DATA) / ".." / ".." / "assets").lexically_normal();
+
+// The editor scene on the headless engine, fed with SDL's own mouse and key events through
+// the desktop backend's translation, drawn into memory for screenshots.
+class Editor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+        previousPath = DataManager::Path_Stage;
+        folder = testing_support::ScratchFolder();
+        DataManager::Path_Stage = folder.string() + "/";
+        engine::SdlBackend::Options options;
+        options.offscreen = true;
+        options.width = 1280;
+        options.height = 800;
+        sdl = engine::SdlBackend::Create(options);
+        ASSERT_TRUE(sdl);
+        capture = std::make_unique<FrameCapture>(h);
+        for (const char* atlas : {"board", "ui", "effect", "background"})
+            engine::Atlas::Register(engine::Atlas::LoadFolder(capture->Renderer().Handle(), atlas, (Assets / "atlases" / atlas).string(), 0.7f));
+        h.Engine().RegisterScene("Threematch", [](engine::Scene& scene) {
+            StageScene::Build(scene, 1);
+            EditorPlay::AttachIfHanded(scene);
+        });
+        h.Engine().RegisterScene("EditorMode", [this](engine::Scene& scene) { EditorScene::Build(scene, stage); });
+    }
+
+    void TearDown() override
+    {
+        CompManager::Destory_Comp();
+        DataManager::TakePlayStage(stage, 0);
+        DataManager::Path_Stage = previousPath;
+        for (const char* atlas : {"board", "ui", "effect", "background"})
+            engine::Atlas::Unregister(atlas);
+        engine::Resources::SetRoot(previousRoot);
+    }
+
+    EditorManager& Open(int number)
+    {
+        stage = number;
+        h.Engine().LoadScene("EditorMode");
+        h.Step(2);
+        EditorManager* editor = EditorManager::Instance();
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+
+    const engine::Camera& FrontCamera() { return *h.Engine().Cameras().back(); }
+
+    SDL_Event Mouse(Uint32 type, engine::Vec2 at, Uint8 button = SDL_BUTTON_LEFT) const
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(at.y);
+        } else {
+            e.button.button = button;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+        }
+        return e;
+    }
+
+    void Feed(const SDL_Event& e)
+    {
+        sdl->Translate(e, h.Engine().GetInput());
+        h.Step();
+    }
+
+    void Click(engine::Vec2 at, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        Feed(Mouse(SDL_MOUSEMOTION, at));
+        Feed(Mouse(SDL_MOUSEBUTTONDOWN, at, button));
+        Feed(Mouse(SDL_MOUSEBUTTONUP, at, button));
+    }
+
+    void Drag(const std::vector<engine::Vec2>& path, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        Feed(Mouse(SDL_MOUSEMOTION, path.front()));
+        Feed(Mouse(SDL_MOUSEBUTTONDOWN, path.front(), button));
+        for (engine::Vec2 at : path)
+            Feed(Mouse(SDL_MOUSEMOTION, at));
+        Feed(Mouse(SDL_MOUSEBUTTONUP, path.back(), button));
+    }
+
+    void Wheel(int steps)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = steps;
+        Feed(e);
+    }
+
+    void Control(bool held)
+    {
+        SDL_Event e{};
+        e.type = held ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = SDLK_LCTRL;
+        Feed(e);
+    }
+
+    engine::Vec2 ScreenOf(const engine::Object& object, engine::Vec3 local = {})
+    {
+        return FrontCamera().WorldToScreen(object.GetTransform().TransformPoint(local));
+    }
+
+    engine::Vec2 CellAt(EditorManager& editor, int index)
+    {
+        return ScreenOf(editor.GetEBoard(index)->GetObject(), {40, -40, 0});
+    }
+
+    engine::Object* Find(EditorManager& editor, const std::string& path) const { return editor.GetObject().Find(path); }
+
+    // Picks a palette entry as a designer does: a right click opens the group, a left click picks.
+    void Select(EditorManager& editor, const std::string& group, int entry)
+    {
+        engine::Object* g = Find(editor, "Palette/G_" + group);
+        ASSERT_NE(g, nullptr) << group;
+        if (g->FindChild("Extension")->ChildCount() < 2) {
+            Click(ScreenOf(*g));
+            return;
+        }
+        Click(ScreenOf(*g), SDL_BUTTON_RIGHT);
+        engine::Object* e = g->Find("Extension/E" + std::to_string(entry));
+        ASSERT_NE(e, nullptr) << group << " " << entry;
+        Click(ScreenOf(*e));
+    }
+
+    static std::vector<PanelType> KindsOf(const Stage& s, int cell)
+    {
+        std::vector<PanelType> kinds;
+        for (const PanelData& p : s.panels[cell].listinfo)
+            kinds.push_back(p.paneltype);
+        return kinds;
+    }
+
+    static const PanelData* PanelOf(const Stage& s, int cell, PanelType kind)
+    {
+        for (const PanelData& p : s.panels[cell].listinfo)
+            if (p.paneltype == kind)
+                return &p;
+        return nullptr;
+    }
+
+    EngineHarness h{1280, 800, 7};
+    std::unique_ptr<engine::SdlBackend> sdl;
+    std::unique_ptr<FrameCapture> capture;
+    fs::path folder;
+    fs::path previousRoot;
+    std::string previousPath;
+    int stage = 1;
+};
+
+} // namespace
+
+// Every painting rule through the mouse: what each click, wheel turn and drag leaves in the stage record.
+TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
+{
+    EditorManager& editor = Open(900);
+    Stage& s = editor.CSD;
+
+    // A piece with a colour.
+    Select(editor, "Normal", 1);
+    Click(CellAt(editor, 29));
+    EXPECT_EQ(s.items[29], ItemType::Normal);
+    EXPECT_EQ(s.colors[29], ColorType::RED);
+
+    // The right button resets a piece to a random one; with the left Control key it empties the cell.
+    Click(CellAt(editor, 29), SDL_BUTTON_RIGHT);
+    EXPECT_EQ(s.colors[29], ColorType::Rnd);
+    Control(true);
+    Click(CellAt(editor, 29), SDL_BUTTON_RIGHT);
+    Control(false);
+    EXPECT_EQ(s.items[29], ItemType::None);
+    EXPECT_EQ(s.colors[29], ColorType::None);
+
+    // A warp exit whose pair number the wheel raises and lowers with Control held, never below 0.
+    Select(editor, "WarpOut", 2);
+    Click(CellAt(editor, 40));
+    ASSERT_NE(PanelOf(s, 40, PanelType::Warp_Out), nullptr);
+    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->defence, 3);
+    Control(true);
+    Wheel(1);
+    Wheel(1);
+    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 2);
+    Wheel(-1);
+    Wheel(-1);
+    Wheel(-1);
+    Control(false);
+    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 0);
+    // The wheel elsewhere changes nothing.
+    Feed(Mouse(SDL_MOUSEMOTION, CellAt(editor, 41)));
+    Control(true);
+    Wheel(1);
+    Control(false);
+    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 0);
+
+    // Drop directions: R then U is stored in the fixed order [U, R]; the arrows show only while
+    // a drop entry is selected.
+    Select(editor, "Drop", 3);
+    EXPECT_TRUE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
+    Click(CellAt(editor, 10));
+    Select(editor, "Drop", 0);
+    Click(CellAt(editor, 10));
+    EXPECT_EQ((*s.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U, DROP_DIR::R}));
+    Click(CellAt(editor, 10), SDL_BUTTON_RIGHT);
+    EXPECT_EQ((*s.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U}));
+
+    // A focus mark, put on and taken off.
+    Select(editor, "Focus", 0);
+    EXPECT_FALSE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
+    Click(CellAt(editor, 12));
+    Click(CellAt(editor, 13));
+    EXPECT_EQ(s.focus, (std::vector<int>{12, 13}));
+    Click(CellAt(editor, 12), SDL_BUTTON_RIGHT);
+    EXPECT_EQ(s.focus, (std::vector<int>{13}));
+
+    // A 3 x 2 tablet: refused in column 7, placed in column 6 with every cell naming the anchor.
+    Select(editor, "Stele", 3);
+    Click(CellAt(editor, 7 + 9 * 6));
+    EXPECT_EQ(PanelOf(s, 7 + 9 * 6, PanelType::Stele), nullptr);
+    Click(CellAt(editor, 6 + 9 * 6));
+    for (int cell : {60, 61, 62, 69, 70, 71}) {
+        const PanelData* tablet = PanelOf(s, cell, PanelType::Stele);
+        ASSERT_NE(tablet, nullptr) << cell;
+        EXPECT_EQ(tablet->value, 60);
+        EXPECT_EQ(tablet->defence, 4);
+    }
+    // A second tablet over the first is refused.
+    Select(editor, "Stele", 0);
+    Click(CellAt(editor, 5 + 9 * 6));
+    EXPECT_EQ(PanelOf(s, 59, PanelType::Stele), nullptr);
+    EXPECT_EQ(PanelOf(s, 60, PanelType::Stele)->value, 60);
+
+    // A cake at the right edge places only its left parts.
+    Select(editor, "Cake", 1);
+    Click(CellAt(editor, 8));
+    EXPECT_EQ(KindsOf(s, 8), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_A}));
+    EXPECT_EQ(KindsOf(s, 17), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_C}));
+    EXPECT_EQ(PanelOf(s, 17, PanelType::Cake_C)->defence, 2);
+    EXPECT_EQ(s.items[8], ItemType::None);
+
+    // A drag over a row with the left button cages every cell of it; the right button erases a part.
+    Select(editor, "Lolly", 1);
+    std::vector<engine::Vec2> row;
+    for (int x = 0; x < 9; ++x)
+        row.push_back(CellAt(editor, x + 9 * 5));
+    Drag(row);
+    for (int x = 0; x < 9; ++x) {
+        EXPECT_EQ(KindsOf(s, x + 45), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Lolly_Cage})) << x;
+        EXPECT_EQ(PanelOf(s, x + 45, PanelType::Lolly_Cage)->defence, 2);
+    }
+    Drag({row[2], row[3], row[4]}, SDL_BUTTON_RIGHT);
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(PanelOf(s, x + 45, PanelType::Lolly_Cage) == nullptr, x >= 2 && x <= 4) << x;
+
+    // A conveyor dragged over three cells becomes one belt; the wheel turns its start's entry.
+    Select(editor, "Conveyor", 0);
+    Drag({CellAt(editor, 72), CellAt(editor, 73), CellAt(editor, 74)});
+    const std::pair<int, ConveyerBeltType> belt[] = {{72, ConveyerBeltType::Start}, {73, ConveyerBeltType::Mid}, {74, ConveyerBeltType::End}};
+    for (const auto& [cell, type] : belt) {
+        const PanelData* p = PanelOf(s, cell, PanelType::ConveyerBelt);
+        ASSERT_TRUE(p && p->addData) << cell;
+        std::optional<ConveyerBeltInfo> info = ConveyerBeltInfo::FromText(*p->addData);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->Type, type);
+        EXPECT_EQ(info->WaropIndex, 72);
+    }
+    Feed(Mouse(SDL_MOUSEMOTION, CellAt(editor, 72)));
+    Wheel(-1);
+    EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 72, PanelType::ConveyerBelt)->addData)->Dir_In, ConveyerBeltDir::Top);
+
+    // A hole: the floor entry's right click makes one; a lolly cage on it brings back a floor and a piece.
+    Select(editor, "Floor", 0);
+    Click(CellAt(editor, 80), SDL_BUTTON_RIGHT);
+    EXPECT_EQ(KindsOf(s, 80), (std::vector<PanelType>{PanelType::Default_Empty}));
+    EXPECT_EQ(s.items[80], ItemType::None);
+    Select(editor, "Lolly", 0);
+    Click(CellAt(editor, 80));
+    EXPECT_EQ(KindsOf(s, 80), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Lolly_Cage}));
+    EXPECT_EQ(s.items[80], ItemType::Normal);
+    EXPECT_EQ(s.colors[80], ColorType::Rnd);
+
+    // The counts text names what is painted.
+    ASSERT_NE(editor.TextInfo, nullptr);
+    EXPECT_EQ(editor.Dic_TextInfo_Panel[PanelType::Stele], 6);
+    EXPECT_NE(editor.TextInfo->Text().find("Lolly_Cage\n<color=yellow>7</color>"), std::string::npos) << editor.TextInfo->Text();
+
+    // Every painted cell is a stage the game can load.
+    EXPECT_EQ(s.Validate(), std::nullopt);
+    capture->Draw();
+    capture->Save("editor_painted.png");
+}
+
+// A shipped stage loaded into the editor and saved unchanged is the same stage text; every one of them.
+TEST_F(Editor, AShippedStageSavedUnchangedEqualsItsSource)
+{
+    int checked = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Assets / "stages")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const int number = std::stoi(entry.path().stem().string());
+        SCOPED_TRACE(number);
+        EditorManager& editor = Open(number);
+        ASSERT_TRUE(editor.SaveStage());
+        std::optional<std::string> saved = engine::Files::ReadText(DataManager::StageFilePath(number, 0));
+        std::optional<std::string> source = engine::Files::ReadText(entry.path());
+        ASSERT_TRUE(saved && source);
+        EXPECT_EQ(nlohmann::json::parse(*saved), nlohmann::json::parse(*source));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A save the game's loader would refuse is not written: the old file stays, the screen says why.
+TEST_F(Editor, ARefusedSaveKeepsTheFileAndSaysWhy)
+{
+    EditorManager& editor = Open(901);
+    ASSERT_TRUE(editor.SaveStage());
+    const std::string path = DataManager::StageFilePath(901, 0);
+    const std::optional<std::string> before = engine::Files::ReadText(path);
+    ASSERT_TRUE(before);
+
+    // Two cells that take their pieces from each other: the top one from below, the one below from above.
+    Select(editor, "Drop", 1);
+    Click(CellAt(editor, 0), SDL_BUTTON_RIGHT);
+    Click(CellAt(editor, 0));
+    Select(editor, "Drop", 0);
+    Click(CellAt(editor, 9));
+    EXPECT_FALSE(editor.SaveStage());
+    EXPECT_EQ(engine::Files::ReadText(path), before);
+    ASSERT_NE(editor.NoticeText, nullptr);
+    EXPECT_EQ(editor.NoticeText->Text(), "Not saved: the drop arrows go round in a circle (cell 0)");
+    EXPECT_FALSE(fs::exists(engine::Files::TempPathFor(path)));
+
+    editor.CSD.appearColor.assign(6, false);
+    Select(editor, "Drop", 0);
+    Click(CellAt(editor, 0), SDL_BUTTON_RIGHT);
+    EXPECT_FALSE(editor.SaveStage());
+    EXPECT_EQ(editor.NoticeText->Text(), "Not saved: no colour can appear on this stage");
+    EXPECT_EQ(engine::Files::ReadText(path), before);
+}
+
+// A new stage painted, saved and played to its first move; back in the editor the stage is still there.
+TEST_F(Editor, APaintedStagePlaysAndComesBackToTheEditor)
+{
+    EditorManager& editor = Open(902);
+    Select(editor, "Lolly", 0);
+    std::vector<engine::Vec2> row;
+    for (int x = 0; x < 9; ++x)
+        row.push_back(CellAt(editor, x + 9 * 7));
+    Drag(row);
+    Select(editor, "Floor", 0);
+    for (int cell : {0, 8})
+        Click(CellAt(editor, cell), SDL_BUTTON_RIGHT);
+    Select(editor, "Bomb", 4);
+    Click(CellAt(editor, 40));
+    Select(editor, "Focus", 0);
+    Click(CellAt(editor, 40));
+    // Moves and missions are not painted; a designer writes them into the file.
+    editor.CSD.limit_Move = 20;
+    editor.CSD.isOrderNMission = true;
+    editor.CSD.missionInfo = {MissionInfo{MissionType::OrderN, MissionKind::Red, 30}};
+    const Stage painted = editor.CSD;
+    Select(editor, "Normal", 0);
+    capture->Draw();
+    capture->Save("editor_before_play.png");
+
+    // Play: the stage is saved where the packer reads it, then the game starts it from memory.
+    Click(ScreenOf(*Find(editor, "Buttons/Play")));
+    h.Step(4);
+    EXPECT_EQ(EditorManager::Instance(), nullptr);
+    std::optional<Stage> file = DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(902, 0));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->panels, painted.panels);
+    MatchManager* match = MatchManager::Instance();
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(match->m_CSD.has_value());
+    EXPECT_EQ(match->m_StageIndex, 902);
+    EXPECT_EQ(match->m_CSD->panels, painted.panels);
+    for (int x = 0; x < 9; ++x)
+        EXPECT_NE(match->m_ListBoard[x + 63]->GetPanel(PanelType::Lolly_Cage), nullptr) << x;
+    EXPECT_EQ(match->m_MatchState, MatchState::Playing);
+
+    std::vector<Swap> swaps = AcceptedSwaps(match->m_ListBoard);
+    ASSERT_FALSE(swaps.empty());
+    const Swap s = swaps.front();
+    const engine::Camera* board = GameManager::Instance()->m_matchCamera;
+    const int moves = match->m_CSD->limit_Move;
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, board->WorldToScreen(match->GetBoard(s.ax, s.ay)->GetBoardPos())));
+    Feed(Mouse(SDL_MOUSEMOTION, board->WorldToScreen(match->GetBoard(s.bx, s.by)->GetBoardPos())));
+    Feed(Mouse(SDL_MOUSEBUTTONUP, board->WorldToScreen(match->GetBoard(s.bx, s.by)->GetBoardPos())));
+    for (int f = 0; f < 60 && match->isSwitching; ++f)
+        h.Step();
+    EXPECT_EQ(match->m_CSD->limit_Move, moves - 1);
+    for (int f = 0; f < 900 && match->m_StepType != StepType::Wait; ++f)
+        h.Step();
+    capture->Draw();
+    capture->Save("editor_stage_in_play.png");
+
+    // The way back: the stage comes back as it was painted.
+    engine::Object* back = h.Scene().FindPath("EditorPlay/editor_play/Anchor/Back");
+    ASSERT_NE(back, nullptr);
+    Click(ScreenOf(*back));
+    h.Step(2);
+    EditorManager* again = EditorManager::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CSD.panels, painted.panels);
+    EXPECT_EQ(again->CSD.items, painted.items);
+    EXPECT_EQ(again->CSD.focus, (std::vector<int>{40}));
+    EXPECT_EQ(KindsOf(again->CSD, 0), (std::vector<PanelType>{PanelType::Default_Empty}));
+    EXPECT_TRUE(again->GetEBoard(40)->HasFocus());
+    EXPECT_EQ(DataManager::PlayStageNumber(), std::nullopt);
+}
+
+// The editor reads its own plain file before the packed stage, and a panel or piece the palette
+// does not offer survives loading and saving.
+TEST_F(Editor, APlainFileWithWhatThePaletteLacksSurvivesARoundTrip)
+{
+    Stage odd = EditorManager::FreshStage();
+    odd.panels[20].listinfo.push_back({PanelType::Bread_Block, 9, 0, std::nullopt});
+    odd.items[20] = ItemType::None;
+    odd.colors[20] = ColorType::None;
+    odd.items[30] = ItemType::Line_X;
+    odd.colors[30] = ColorType::None;
+    odd.limit_Move = 17;
+    odd.DropDirs.reset();
+    for (auto* line : {&odd.defaultSpawnLineY, &odd.foodSpawnLineY, &odd.SpiralSpawnLineY, &odd.DonutSpawnLineY,
+             &odd.TimeBombSpawnLineY, &odd.MysterySpawnLineY, &odd.ChameleonSpawnLineY, &odd.KeySpawnLineY})
+        line->reset();
+    ASSERT_TRUE(DataManager::SaveStage(1, odd, 0));
+    EditorManager& editor = Open(1);
+    EXPECT_EQ(editor.CSD.limit_Move, 17);
+    ASSERT_TRUE(editor.SaveStage());
+    std::optional<Stage> saved = DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(1, 0));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, odd);
+}
