@@ -481,3 +481,87 @@ TEST_F(Editor, APlainFileWithWhatThePaletteLacksSurvivesARoundTrip)
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, odd);
 }
+
+// The rules of the cells and the save, called as the palette calls them.
+TEST_F(Editor, CellRulesAndTheSavedGravity)
+{
+    EditorManager& editor = Open(904);
+    Stage& s = editor.CSD;
+    auto panel = [](PanelType t, int d) { return CompManager::GetPanelComp(t, d); };
+    EXPECT_EQ(editor.GetEBoard(81), nullptr);
+    EXPECT_EQ(editor.GetEBoard(-1), nullptr);
+
+    // Panels are written lowest first, whatever the order of painting.
+    EBoard* cell = editor.GetEBoard(30);
+    cell->SetPanel(panel(PanelType::Warp_In, 1), true);
+    cell->SetPanel(panel(PanelType::Lolly_Cage, 1), true);
+    cell->SetPanel(panel(PanelType::Wafer_floor, 2), true);
+    EXPECT_EQ(KindsOf(s, 30), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Wafer_floor, PanelType::Lolly_Cage,
+                                  PanelType::Warp_In}));
+
+    // A wafer floor does not go under a unit that keeps no missions (the jewel tree); a block
+    // takes the piece and the covering floor away from a cell.
+    EBoard* tree = editor.GetEBoard(31);
+    tree->SetPanel_Click(panel(PanelType::JewelTree_A, 1));
+    tree->SetPanel(panel(PanelType::Wafer_floor, 1), true);
+    EXPECT_EQ(PanelOf(s, 31, PanelType::Wafer_floor), nullptr);
+    EXPECT_EQ(KindsOf(s, 32), (std::vector<PanelType>{PanelType::Default_Full, PanelType::JewelTree_B}));
+    EXPECT_EQ(s.items[31], ItemType::None);
+
+    // A cake in the last row places only its upper parts.
+    editor.GetEBoard(76)->SetPanel_Click(panel(PanelType::Cake_A, 3));
+    EXPECT_NE(PanelOf(s, 77, PanelType::Cake_B), nullptr);
+    for (int cell : {75, 78})
+        EXPECT_EQ(PanelOf(s, cell, PanelType::Cake_C), nullptr);
+
+    // A belt whose end comes back beside its start closes into a loop.
+    std::vector<EBoard*> ring;
+    for (int cell : {0, 1, 10, 9})
+        ring.push_back(editor.GetEBoard(cell));
+    for (EBoard* c : ring)
+        c->SetPanel(panel(PanelType::ConveyerBelt, 1), true);
+    EBoard::ConveyerBeltSetting(ring);
+    for (int c : {0, 1, 10, 9}) {
+        std::optional<ConveyerBeltInfo> info = ConveyerBeltInfo::FromText(*PanelOf(s, c, PanelType::ConveyerBelt)->addData);
+        EXPECT_EQ(info->Type, ConveyerBeltType::Mid) << c;
+    }
+    EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 0, PanelType::ConveyerBelt)->addData)->Dir_In, ConveyerBeltDir::Bottom);
+    EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 9, PanelType::ConveyerBelt)->addData)->Dir_Out, ConveyerBeltDir::Top);
+
+    // All arrows U: no gravity, no drop arrays and no Y lines written; one other arrow writes them all.
+    const std::string path = DataManager::StageFilePath(904, 0);
+    ASSERT_TRUE(editor.SaveStage());
+    nlohmann::json plain = nlohmann::json::parse(*engine::Files::ReadText(path));
+    EXPECT_FALSE(plain["isUseGravity"].get<bool>());
+    EXPECT_TRUE(plain["DropDirs"].is_null());
+    EXPECT_TRUE(plain["KeySpawnLineY"].is_null());
+    editor.GetEBoard(70)->DeleteDropDir(nullptr);
+    editor.GetEBoard(70)->SetDropDir(CompManager::GetDropComp(DROP_DIR::L), true);
+    ASSERT_TRUE(editor.SaveStage());
+    nlohmann::json gravity = nlohmann::json::parse(*engine::Files::ReadText(path));
+    EXPECT_TRUE(gravity["isUseGravity"].get<bool>());
+    ASSERT_EQ(gravity["DropDirs"].size(), 81u);
+    EXPECT_EQ(gravity["DropDirs"][70], nlohmann::json::array({"L"}));
+    EXPECT_EQ(gravity["KeySpawnLineY"].size(), 9u);
+
+    // The X/Y switch shows the row lines; the toggles go back into the lines they show.
+    editor.List_Toggle_Key[3]->SetValue(true);
+    editor.ToggleSwitch->SetValue(false);
+    h.Step();
+    EXPECT_TRUE(s.KeySpawnLine[3]);
+    EXPECT_EQ(editor.ToggleSwitchText->Text(), "Y");
+    editor.List_Toggle_Key[3]->SetValue(false);
+    editor.ToggleBoxSave();
+    EXPECT_FALSE((*s.KeySpawnLineY)[3]);
+    EXPECT_TRUE(s.KeySpawnLine[3]);
+    // A master toggle sets its whole row.
+    engine::Object* all = Find(editor, "CheckGroups/AllCheckGroups/KEY");
+    Click(ScreenOf(*all));
+    for (engine::UIToggle* t : editor.List_Toggle_Key)
+        EXPECT_TRUE(t->Value());
+
+    // A new stage file is the fresh stage; the grid keeps what it shows.
+    ASSERT_TRUE(editor.NewStage());
+    EXPECT_EQ(DataManager::LoadFromFile<Stage>(path), EditorManager::FreshStage());
+    EXPECT_NE(PanelOf(s, 30, PanelType::Warp_In), nullptr);
+}
