@@ -1,5 +1,6 @@
 #include "game/core/Debug.h"
 #include "game/match/StageScene.h"
+#include "game/ui/LabelTextSetter.h"
 #include "game/core/DataManager.h"
 #include "game/editor/EditorPlay.h"
 #include "game/editor/EditorScene.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 
     FindSecrets();
     SwitchOnProblemLogs();
+    LabelTextSetter::Install();
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::RenderTypes::Register();
     auto backend = engine::SdlBackend::Create(options);

@@ -13,6 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
+#include "game/ui/UITemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
 
 #include "engine/core/Engine.h"
@@ -36,6 +37,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();
     RegisterEffectTemplateTypes();
+    RegisterUITemplateTypes();
 
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
     boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
