@@ -335,6 +335,10 @@ TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
     EXPECT_EQ(s.Validate(), std::nullopt);
     capture->Draw();
     capture->Save("editor_painted.png");
+    // A right click opens a palette group's fold-out.
+    Click(ScreenOf(*Find(editor, "Palette/G_Creators")), SDL_BUTTON_RIGHT);
+    EXPECT_TRUE(Find(editor, "Palette/G_Creators/Extension")->ActiveSelf());
+    capture->Save("editor_palette_open.png");
 }
 
 // A shipped stage loaded into the editor and saved unchanged is the same stage text; every one of them.
