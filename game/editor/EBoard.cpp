@@ -499,6 +499,10 @@ void EBoard::SetPanel_Click(PanelComp* pcomp)
         }
         return;
     }
+    // A belt painted anew stands alone until a drag joins it: it must not pass for a part of the
+    // belt that starts at cell 0, which the default record names.
+    if (kind == PanelType::ConveyerBelt && !IsKind(PanelUn_Comp, PanelType::ConveyerBelt))
+        m_ConveyerBeltInfo = ConveyerBeltInfo{ConveyerBeltType::Start, ConveyerBeltDir::Left, ConveyerBeltDir::Right, INDEX};
     SetPanel(pcomp, true);
 }
 

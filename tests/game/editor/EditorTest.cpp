@@ -519,18 +519,27 @@ TEST_F(Editor, CellRulesAndTheSavedGravity)
         EXPECT_EQ(PanelOf(s, cell, PanelType::Cake_C), nullptr);
 
     // A belt whose end comes back beside its start closes into a loop.
-    std::vector<EBoard*> ring;
-    for (int cell : {0, 1, 10, 9})
-        ring.push_back(editor.GetEBoard(cell));
-    for (EBoard* c : ring)
-        c->SetPanel(panel(PanelType::ConveyerBelt, 1), true);
-    EBoard::ConveyerBeltSetting(ring);
-    for (int c : {0, 1, 10, 9}) {
-        std::optional<ConveyerBeltInfo> info = ConveyerBeltInfo::FromText(*PanelOf(s, c, PanelType::ConveyerBelt)->addData);
-        EXPECT_EQ(info->Type, ConveyerBeltType::Mid) << c;
-    }
-    EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 0, PanelType::ConveyerBelt)->addData)->Dir_In, ConveyerBeltDir::Bottom);
-    EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 9, PanelType::ConveyerBelt)->addData)->Dir_Out, ConveyerBeltDir::Top);
+    auto belt = [&](std::initializer_list<int> cells) {
+        std::vector<EBoard*> path;
+        for (int c : cells) {
+            path.push_back(editor.GetEBoard(c));
+            path.back()->SetPanel_Click(panel(PanelType::ConveyerBelt, 1));
+        }
+        EBoard::ConveyerBeltSetting(path);
+    };
+    auto info = [&](int c) { return *ConveyerBeltInfo::FromText(*PanelOf(s, c, PanelType::ConveyerBelt)->addData); };
+    belt({3, 4, 13, 12});
+    for (int c : {3, 4, 13, 12})
+        EXPECT_EQ(info(c).Type, ConveyerBeltType::Mid) << c;
+    EXPECT_EQ(info(3).Dir_In, ConveyerBeltDir::Bottom);
+    EXPECT_EQ(info(12).Dir_Out, ConveyerBeltDir::Top);
+    // An open belt from cell 0, and a lone belt cell painted beside its end: the lone cell is a
+    // belt of its own and the open belt stays open.
+    belt({0, 1, 2});
+    editor.GetEBoard(11)->SetPanel_Click(panel(PanelType::ConveyerBelt, 1));
+    EXPECT_EQ(info(11).WaropIndex, 11);
+    EXPECT_EQ(info(2).Type, ConveyerBeltType::End);
+    EXPECT_EQ(info(0).Type, ConveyerBeltType::Start);
 
     // All arrows U: no gravity, no drop arrays and no Y lines written; one other arrow writes them all.
     const std::string path = DataManager::StageFilePath(904, 0);
