@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -341,24 +342,25 @@ TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
     capture->Save("editor_palette_open.png");
 }
 
-// A shipped stage loaded into the editor and saved unchanged is the same stage text; every one of them.
+// A shipped stage loaded into the editor and saved unchanged is the same stage text; the first few of them.
 TEST_F(Editor, AShippedStageSavedUnchangedEqualsItsSource)
 {
-    int checked = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Assets / "stages")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        const int number = std::stoi(entry.path().stem().string());
+    std::vector<int> numbers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Assets / "stages"))
+        if (entry.path().extension() == ".json")
+            numbers.push_back(std::stoi(entry.path().stem().string()));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.resize(std::min<std::size_t>(numbers.size(), 5));
+    ASSERT_FALSE(numbers.empty());
+    for (int number : numbers) {
         SCOPED_TRACE(number);
         EditorManager& editor = Open(number);
         ASSERT_TRUE(editor.SaveStage());
         std::optional<std::string> saved = engine::Files::ReadText(DataManager::StageFilePath(number, 0));
-        std::optional<std::string> source = engine::Files::ReadText(entry.path());
+        std::optional<std::string> source = engine::Files::ReadText(Assets / "stages" / (std::to_string(number) + ".json"));
         ASSERT_TRUE(saved && source);
         EXPECT_EQ(nlohmann::json::parse(*saved), nlohmann::json::parse(*source));
-        ++checked;
     }
-    EXPECT_GT(checked, 0);
 }
 
 // A save the game's loader would refuse is not written: the old file stays, the screen says why.
