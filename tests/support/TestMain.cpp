@@ -7,6 +7,8 @@ int main(int argc, char** argv)
     // Draw and play without a screen or sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The services' stand-ins keep their state in the data folder: never the player's own.
+    setenv("XDG_DATA_HOME", THREEMATCH_TEST_OUT "/data", 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
