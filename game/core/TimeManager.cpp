@@ -37,6 +37,9 @@ sys_days DateOf(TimeManager::DateTime t) { return floor<days>(t); }
 
 } // namespace
 
+TimeManager::TimeManager() = default;
+TimeManager::~TimeManager() = default;
+
 TimeManager* TimeManager::Instance() { return s_Instance; }
 
 void TimeManager::SetTimeServer(std::string host, int port)

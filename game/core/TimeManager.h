@@ -21,6 +21,9 @@ class TimeManager : public engine::Component {
 public:
     using DateTime = std::chrono::system_clock::time_point;
 
+    TimeManager();
+    ~TimeManager() override;
+
     // The clock of the run, or none.
     static TimeManager* Instance();
 

@@ -8,9 +8,12 @@
 #include "game/core/TableDataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/services/AdManager.h"
+#include "game/services/GamesServiceScreen.h"
+#include "game/services/ServiceOverlay.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/WindowManager.h"
 
+#include "engine/core/Object.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/GamesService.h"
 #include "engine/io/Files.h"
@@ -24,10 +27,34 @@ void GPGS_Manager::OnCreate()
     s_Instance = this;
     bLogin = false;
     GameData::SignedInState = [] { return GamesService::Get().IsAuthenticated(); };
+    GamesService::Get().ScreenRequested.Add([this](GamesService::Screen screen) { OpenServiceScreen(screen); }, this);
+}
+
+void GPGS_Manager::OpenServiceScreen(GamesService::Screen screen)
+{
+    ServiceOverlay* overlay = ServiceOverlay::Instance();
+    if (!m_screen && overlay) {
+        if (engine::Object* made = overlay->Spawn("ui/svc_games_screen"))
+            m_screen = made->GetComponent<GamesServiceScreen>();
+    }
+    if (!m_screen)
+        return;
+    const TableDataManager& texts = TableDataManager::Instance();
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (screen == GamesService::Screen::Achievements) {
+        for (const auto& [id, progress] : GamesService::Get().Achievements())
+            rows.emplace_back(id, std::to_string(static_cast<int>(progress)) + "%");
+        m_screen->ShowList(texts.GetLocalizeText(1), rows);
+    } else {
+        for (const auto& [id, score] : GamesService::Get().Leaderboards())
+            rows.emplace_back(id, std::to_string(score));
+        m_screen->ShowList(texts.GetLocalizeText(0), rows);
+    }
 }
 
 void GPGS_Manager::OnRelease()
 {
+    GamesService::Get().ScreenRequested.RemoveOwner(this);
     if (s_Instance == this) {
         s_Instance = nullptr;
         GameData::SignedInState = nullptr;

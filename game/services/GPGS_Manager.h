@@ -4,6 +4,7 @@
 #include "game/core/StateEnums.h"
 
 #include "engine/core/Component.h"
+#include "engine/device/GamesService.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 // The games service of the platform: sign-in, achievements, leaderboards and the one cloud
 // saved game that holds the whole progress. Sign-in is always started by the game; a save or
 // load asked for while signed out is carried out after a successful sign-in.
+class GamesServiceScreen;
+
 class GPGS_Manager : public engine::Component {
 public:
     using SaveGameType = ::SaveGameType;
@@ -59,6 +62,8 @@ public:
     // Submits a leaderboard score and achievement progress (100 unlocks it).
     void ReportScore(const std::string& id, long long value);
     void ReportProgress(const std::string& id, float value);
+    // Shows the service's own screen of achievements or leaderboard scores.
+    void OpenServiceScreen(engine::GamesService::Screen screen);
     // The one entry of the cloud save and load.
     void OpenSavedGame(const std::string& filename, SaveGameType type, bool isNoitc, bool bLogin, LoadingType loading);
 
@@ -80,6 +85,7 @@ private:
 
     static inline GPGS_Manager* s_Instance = nullptr;
     LoadingType m_loading = LoadingType::Circle;
+    GamesServiceScreen* m_screen = nullptr;
     // Results that arrive after this manager is gone find the token expired.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
