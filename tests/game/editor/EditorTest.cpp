@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -199,94 +200,118 @@ protected:
 
 } // namespace
 
-// Every painting rule through the mouse: what each click, wheel turn and drag leaves in the stage record.
+// Every painting rule through the mouse, a row per click: the palette entry picked, the cell, the
+// button and the left Control key, and what the stage record then holds.
 TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
 {
     EditorManager& editor = Open(900);
     Stage& s = editor.CSD;
-
-    // A piece with a colour.
-    Select(editor, "Normal", 1);
-    Click(CellAt(editor, 29));
-    EXPECT_EQ(s.items[29], ItemType::Normal);
-    EXPECT_EQ(s.colors[29], ColorType::RED);
-
-    // The right button resets a piece to a random one; with the left Control key it empties the cell.
-    Click(CellAt(editor, 29), SDL_BUTTON_RIGHT);
-    EXPECT_EQ(s.colors[29], ColorType::Rnd);
-    Control(true);
-    Click(CellAt(editor, 29), SDL_BUTTON_RIGHT);
-    Control(false);
-    EXPECT_EQ(s.items[29], ItemType::None);
-    EXPECT_EQ(s.colors[29], ColorType::None);
-
-    // A warp exit whose pair number the wheel raises and lowers with Control held, never below 0.
-    Select(editor, "WarpOut", 2);
-    Click(CellAt(editor, 40));
-    ASSERT_NE(PanelOf(s, 40, PanelType::Warp_Out), nullptr);
-    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->defence, 3);
-    Control(true);
-    Wheel(1);
-    Wheel(1);
-    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 2);
-    Wheel(-1);
-    Wheel(-1);
-    Wheel(-1);
-    Control(false);
-    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 0);
-    // The wheel elsewhere changes nothing.
-    Feed(Mouse(SDL_MOUSEMOTION, CellAt(editor, 41)));
-    Control(true);
-    Wheel(1);
-    Control(false);
-    EXPECT_EQ(PanelOf(s, 40, PanelType::Warp_Out)->value, 0);
-
-    // Drop directions: R then U is stored in the fixed order [U, R]; the arrows show only while
-    // a drop entry is selected.
-    Select(editor, "Drop", 3);
-    EXPECT_TRUE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
-    Click(CellAt(editor, 10));
-    Select(editor, "Drop", 0);
-    Click(CellAt(editor, 10));
-    EXPECT_EQ((*s.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U, DROP_DIR::R}));
-    Click(CellAt(editor, 10), SDL_BUTTON_RIGHT);
-    EXPECT_EQ((*s.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U}));
-
-    // A focus mark, put on and taken off.
-    Select(editor, "Focus", 0);
-    EXPECT_FALSE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
-    Click(CellAt(editor, 12));
-    Click(CellAt(editor, 13));
-    EXPECT_EQ(s.focus, (std::vector<int>{12, 13}));
-    Click(CellAt(editor, 12), SDL_BUTTON_RIGHT);
-    EXPECT_EQ(s.focus, (std::vector<int>{13}));
-
-    // A 3 x 2 tablet: refused in column 7, placed in column 6 with every cell naming the anchor.
-    Select(editor, "Stele", 3);
-    Click(CellAt(editor, 7 + 9 * 6));
-    EXPECT_EQ(PanelOf(s, 7 + 9 * 6, PanelType::Stele), nullptr);
-    Click(CellAt(editor, 6 + 9 * 6));
-    for (int cell : {60, 61, 62, 69, 70, 71}) {
-        const PanelData* tablet = PanelOf(s, cell, PanelType::Stele);
-        ASSERT_NE(tablet, nullptr) << cell;
-        EXPECT_EQ(tablet->value, 60);
-        EXPECT_EQ(tablet->defence, 4);
+    using Check = std::function<void(const Stage&)>;
+    struct Row {
+        const char* what;
+        const char* group;
+        int entry;
+        int cell;
+        Uint8 button;
+        bool control;
+        Check check;
+    };
+    const Uint8 L = SDL_BUTTON_LEFT, R = SDL_BUTTON_RIGHT;
+    auto kinds = [](int cell, std::vector<PanelType> expected) {
+        return [=](const Stage& st) { EXPECT_EQ(KindsOf(st, cell), expected); };
+    };
+    const Row clicks[] = {
+        {"a red piece", "Normal", 1, 29, L, false, [](const Stage& st) {
+             EXPECT_EQ(st.items[29], ItemType::Normal);
+             EXPECT_EQ(st.colors[29], ColorType::RED);
+         }},
+        {"the right button makes it random again", "Normal", 1, 29, R, false,
+         [](const Stage& st) { EXPECT_EQ(st.colors[29], ColorType::Rnd); }},
+        {"with Control it empties the cell", "Normal", 1, 29, R, true, [](const Stage& st) {
+             EXPECT_EQ(st.items[29], ItemType::None);
+             EXPECT_EQ(st.colors[29], ColorType::None);
+         }},
+        {"a drop direction R", "Drop", 3, 10, L, false, [](const Stage& st) {
+             EXPECT_EQ((*st.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U, DROP_DIR::R}));
+         }},
+        {"then U: stored in the fixed order", "Drop", 0, 10, L, false, [](const Stage& st) {
+             EXPECT_EQ((*st.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U, DROP_DIR::R}));
+         }},
+        {"the right button turns every arrow off", "Drop", 0, 10, R, false, [](const Stage& st) {
+             EXPECT_EQ((*st.DropDirs)[10], (std::vector<DROP_DIR>{DROP_DIR::U}));
+         }},
+        {"a focus mark", "Focus", 0, 12, L, false, [](const Stage& st) { EXPECT_EQ(st.focus, (std::vector<int>{12})); }},
+        {"a second one", "Focus", 0, 13, L, false, [](const Stage& st) { EXPECT_EQ(st.focus, (std::vector<int>{12, 13})); }},
+        {"the first taken off", "Focus", 0, 12, R, false, [](const Stage& st) { EXPECT_EQ(st.focus, (std::vector<int>{13})); }},
+        {"a 3 x 2 tablet in column 7 is refused", "Stele", 3, 7 + 9 * 6, L, false,
+         [](const Stage& st) { EXPECT_EQ(PanelOf(st, 61, PanelType::Stele), nullptr); }},
+        {"in column 6 it fits, every cell naming the anchor", "Stele", 3, 6 + 9 * 6, L, false, [](const Stage& st) {
+             for (int cell : {60, 61, 62, 69, 70, 71}) {
+                 const PanelData* tablet = PanelOf(st, cell, PanelType::Stele);
+                 ASSERT_NE(tablet, nullptr) << cell;
+                 EXPECT_EQ(tablet->value, 60);
+                 EXPECT_EQ(tablet->defence, 4);
+             }
+         }},
+        {"a tablet over another is refused", "Stele", 0, 5 + 9 * 6, L, false, [](const Stage& st) {
+             EXPECT_EQ(PanelOf(st, 59, PanelType::Stele), nullptr);
+             EXPECT_EQ(PanelOf(st, 60, PanelType::Stele)->value, 60);
+         }},
+        {"a cake at the right edge places its left parts only", "Cake", 1, 8, L, false, [](const Stage& st) {
+             EXPECT_EQ(KindsOf(st, 8), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_A}));
+             EXPECT_EQ(KindsOf(st, 17), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_C}));
+             EXPECT_EQ(PanelOf(st, 17, PanelType::Cake_C)->defence, 2);
+             EXPECT_EQ(st.items[8], ItemType::None);
+         }},
+        {"the floor's right click makes a hole", "Floor", 0, 80, R, false, [](const Stage& st) {
+             EXPECT_EQ(KindsOf(st, 80), (std::vector<PanelType>{PanelType::Default_Empty}));
+             EXPECT_EQ(st.items[80], ItemType::None);
+         }},
+        {"a lolly cage on the hole brings a floor and a piece", "Lolly", 0, 80, L, false, [](const Stage& st) {
+             EXPECT_EQ(KindsOf(st, 80), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Lolly_Cage}));
+             EXPECT_EQ(st.items[80], ItemType::Normal);
+             EXPECT_EQ(st.colors[80], ColorType::Rnd);
+         }},
+        {"a warp exit", "WarpOut", 2, 40, L, false,
+         kinds(40, {PanelType::Default_Full, PanelType::Warp_Out})},
+    };
+    for (const Row& c : clicks) {
+        SCOPED_TRACE(c.what);
+        Select(editor, c.group, c.entry);
+        if (c.control)
+            Control(true);
+        Click(CellAt(editor, c.cell), c.button);
+        if (c.control)
+            Control(false);
+        c.check(s);
     }
-    // A second tablet over the first is refused.
-    Select(editor, "Stele", 0);
-    Click(CellAt(editor, 5 + 9 * 6));
-    EXPECT_EQ(PanelOf(s, 59, PanelType::Stele), nullptr);
-    EXPECT_EQ(PanelOf(s, 60, PanelType::Stele)->value, 60);
+    // The arrows show only while a drop entry is selected.
+    EXPECT_FALSE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
+    Select(editor, "Drop", 0);
+    EXPECT_TRUE(editor.GetEBoard(0)->Drop_EBoard->GetObject().ActiveSelf());
 
-    // A cake at the right edge places only its left parts.
-    Select(editor, "Cake", 1);
-    Click(CellAt(editor, 8));
-    EXPECT_EQ(KindsOf(s, 8), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_A}));
-    EXPECT_EQ(KindsOf(s, 17), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cake_C}));
-    EXPECT_EQ(PanelOf(s, 17, PanelType::Cake_C)->defence, 2);
-    EXPECT_EQ(s.items[8], ItemType::None);
+    // The warp's pair number: the wheel raises and lowers it with Control held, never below 0,
+    // and only over its own cell.
+    const PanelData* warp = nullptr;
+    auto warpNumber = [&] {
+        warp = PanelOf(s, 40, PanelType::Warp_Out);
+        return warp ? warp->value : -1;
+    };
+    Feed(Mouse(SDL_MOUSEMOTION, CellAt(editor, 40)));
+    Control(true);
+    const std::pair<int, int> turns[] = {{1, 1}, {1, 2}, {-1, 1}, {-1, 0}, {-1, 0}};
+    for (const auto& [steps, number] : turns) {
+        Wheel(steps);
+        EXPECT_EQ(warpNumber(), number) << steps;
+    }
+    Wheel(1);
+    Feed(Mouse(SDL_MOUSEMOTION, CellAt(editor, 41)));
+    Wheel(1);
+    Control(false);
+    EXPECT_EQ(warpNumber(), 1);
+    EXPECT_EQ(warp->defence, 3);
 
-    // A drag over a row with the left button cages every cell of it; the right button erases a part.
+    // A drag over a row with the left button cages every cell of it; a right drag erases three.
     Select(editor, "Lolly", 1);
     std::vector<engine::Vec2> row;
     for (int x = 0; x < 9; ++x)
@@ -316,18 +341,7 @@ TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
     Wheel(-1);
     EXPECT_EQ(ConveyerBeltInfo::FromText(*PanelOf(s, 72, PanelType::ConveyerBelt)->addData)->Dir_In, ConveyerBeltDir::Top);
 
-    // A hole: the floor entry's right click makes one; a lolly cage on it brings back a floor and a piece.
-    Select(editor, "Floor", 0);
-    Click(CellAt(editor, 80), SDL_BUTTON_RIGHT);
-    EXPECT_EQ(KindsOf(s, 80), (std::vector<PanelType>{PanelType::Default_Empty}));
-    EXPECT_EQ(s.items[80], ItemType::None);
-    Select(editor, "Lolly", 0);
-    Click(CellAt(editor, 80));
-    EXPECT_EQ(KindsOf(s, 80), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Lolly_Cage}));
-    EXPECT_EQ(s.items[80], ItemType::Normal);
-    EXPECT_EQ(s.colors[80], ColorType::Rnd);
-
-    // The counts text names what is painted.
+    // The counts name what is painted.
     ASSERT_NE(editor.TextInfo, nullptr);
     EXPECT_EQ(editor.Dic_TextInfo_Panel[PanelType::Stele], 6);
     EXPECT_NE(editor.TextInfo->Text().find("Lolly_Cage\n<color=yellow>7</color>"), std::string::npos) << editor.TextInfo->Text();
