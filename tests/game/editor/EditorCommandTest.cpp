@@ -1,26 +1,17 @@
+#include "tests/support/GameScreenshot.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 // The game binary opens the editor on --editor: its window is wide and shows the grid's floor.
 TEST(EditorCommand, OpensTheEditorWide)
 {
     if (!std::filesystem::exists("threematch"))
         GTEST_SKIP() << "the game binary is built with the whole build";
-    auto shot = testing_support::ScratchFolder() / "editor.png";
-    std::string command = "./threematch --editor --stage 2 --screenshot '" + shot.string() + "' --frames 3";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* image = testing_support::RunGameScreenshot("--editor --stage 2 --frames 3", testing_support::ScratchFolder() / "editor.png");
     ASSERT_NE(image, nullptr);
     EXPECT_GT(image->w, image->h);
     // The grid lies in the upper left quarter: its light floor cells cover much of it.
