@@ -58,6 +58,7 @@ public:
     void SetShowExtension(bool var);
     // A click on the group's toggle or on one of its entries.
     void EventPointerClick(engine::Object& clicked, engine::PointerButton button);
+    // A left click selects (the toggle keeps its entry); a right click opens or closes the fold-out.
     void OnLeftSingleClick(engine::Object& obj);
     void OnRightSingleClick(engine::Object& obj);
 

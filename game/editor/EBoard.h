@@ -84,15 +84,23 @@ public:
     // Writes the cell into the stage.
     void SaveCopyData();
 
+    // Puts a panel entry into its layer by the layer rules (a floor first where one is missing).
     void SetPanel(PanelComp* pcomp, bool save);
+    // Erases what the selected panel entry's kind stands for, then saves.
     void DeletePanel(PanelComp* pcomp);
+    // Puts a piece entry into the cell when its layers allow a piece.
     void SetItem(ItemComp* icomp, bool save);
+    // A random normal piece again, or none with the left Control key held; saves.
     void DeleteItem(ItemComp* icomp);
+    // Turns on the arrow of the entry's direction.
     void SetDropDir(DropComp* dcomp, bool save);
+    // Turns every arrow off and saves.
     void DeleteDropDir(DropComp* dcomp);
     // Turns every arrow off, then those of the list on, without saving.
     void IninDropDir(const std::vector<DROP_DIR>& drop_dirs);
+    // Shows the focus mark and adds the cell to the stage's focus list.
     void SetEtc(EtcComp* ecomp);
+    // Hides the focus mark and takes the cell off the list.
     void DeleteEtc(EtcComp* ecomp);
     // A left click with a panel entry: the entry and, for multi-cell kinds, its other cells.
     void SetPanel_Click(PanelComp* pcomp);
@@ -115,13 +123,18 @@ public:
     static bool CheckPossbleItem(const PanelComp* comp);
     // False when a layer forbids a piece, or when the cell has no layer at all.
     bool CheckPossbleItem() const;
+    // The same two tests on whether a kind counts together with missions.
     static bool CheckPossbleTogetherMission(const PanelComp* comp);
     bool CheckBoardMission() const;
 
+    // True when the cells are orthogonal neighbours.
     static bool IsArroundBoard(int c, int o);
+    // The side of c that o lies on.
     static ConveyerBeltDir GetArroundDir(int c, int o);
     static ConveyerBeltDir GeDirOtherBoard(int c, int o);
 
+    // Painting: a press applies (left) or erases (right) the selected entry, an enter with a
+    // button held does the same, a release ends the drag (a conveyor drag becomes a belt).
     void EventPointerDown(engine::PointerButton button);
     void EventPointerEnter();
     void EventPointerExit();

@@ -77,6 +77,7 @@ public:
     void PlayGame();
     // Empties the palette registry before the scene is left.
     void Destory_Scene();
+    // The toggles into the lines they show (X or Y), and the lines into the toggles.
     void ToggleBoxSave();
     void ToggleBoxLoad();
     // Sets every toggle of a kind's row to the state of the row's master toggle.
@@ -87,6 +88,7 @@ public:
     void TextInfoUpdate();
     // The stage NewStage writes: floors with random pieces, every colour, the first five X lines on.
     static Stage FreshStage();
+    // Kept for the scene's buttons; they do nothing.
     void YellowPoint() {}
     void SelectDataSet() {}
 
