@@ -20,7 +20,7 @@ bool EditorPlay::AttachIfHanded(engine::Scene& scene)
         return false;
     // The scene starts its stage by number; the loader then gives the handed-over stage.
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        if (auto* starter = scene.Root(i)->GetComponent<StageScene>())
+        for (StageScene* starter : scene.Root(i)->GetComponentsInChildren<StageScene>(true))
             starter->m_Stage = *number;
     engine::Object& object = scene.CreateObject("EditorPlay");
     object.AddComponent<EditorPlay>().m_Stage = *number;
