@@ -1,7 +1,6 @@
 #include "game/core/Debug.h"
 #include "game/match/StageScene.h"
 #include "game/ui/LabelTextSetter.h"
-#include "game/core/DataManager.h"
 #include "game/editor/EditorPlay.h"
 #include "game/editor/EditorScene.h"
 
@@ -114,8 +113,7 @@ int main(int argc, char** argv)
             EditorPlay::AttachIfHanded(scene);
         });
         // The editor saves into the project's stage sources, where the packer reads them.
-        DataManager::Path_Stage = THREEMATCH_ASSETS_DIR "/stages/";
-        engine.RegisterScene("EditorMode", [stage](engine::Scene& scene) { EditorScene::Build(scene, stage); });
+        EditorScene::Register(engine, stage, THREEMATCH_ASSETS_DIR "/stages/");
         engine.LoadScene(editor ? "EditorMode" : "Threematch");
         backend->Run(engine, frames);
         if (!screenshot.empty() && !renderer.SaveFrame(screenshot))
