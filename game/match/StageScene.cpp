@@ -13,6 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
+#include "game/services/ServicesTemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
 
 #include "engine/core/Engine.h"
@@ -68,6 +69,8 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     // The outline moves with the field.
     if (engine::Object* outline = engine::Template::Spawn("board/border", &field))
         match.m_border = outline->GetComponent<Border>();
+
+    AddServices(scene);
 
     StageScene& starter = scene.CreateObject("StageScene").AddComponent<StageScene>();
     starter.m_Stage = stage;
