@@ -32,8 +32,6 @@ public:
     // The window manager of the game scene, or none.
     static WindowManager* Instance();
 
-    // True while a store purchase is in flight: the return from the store's sheet shows nothing.
-    bool setNotAd = false;
     // The object the windows are created under (this one's object when unset).
     engine::Object* m_windowRoot = nullptr;
     // The dimming background; its panel is moved just under the top window.
