@@ -1,6 +1,6 @@
 #include "engine/device/SntpClient.h"
 
-#include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -156,7 +156,8 @@ SntpClient::Result SntpClient::Query(const std::string& host, int port, std::chr
         return Fault("cannot reach the time server");
 
     std::random_device noise;
-    const TimePoint t1 = system_clock::now();
+    // Offsets are against the clock the game reads.
+    const TimePoint t1 = DeviceClock::UtcNow();
     const Packet request = MakeRequest(t1, noise());
     const std::uint64_t originate = ReadStamp(request.data(), 40);
     if (::send(sock.fd, request.data(), request.size(), 0) != static_cast<ssize_t>(request.size()))
@@ -182,7 +183,7 @@ SntpClient::Result SntpClient::Query(const std::string& host, int port, std::chr
                 continue;
             return Fault("no answer (refused)");
         }
-        return CheckAnswer(buffer, static_cast<std::size_t>(got), originate, t1, system_clock::now());
+        return CheckAnswer(buffer, static_cast<std::size_t>(got), originate, t1, DeviceClock::UtcNow());
     }
 }
 

@@ -185,10 +185,16 @@ TimeManager::DateTime TimeManager::NextWindowStart(int startHour) const
     return DateTime(day + hours(startHour)) - offset;
 }
 
-std::chrono::seconds TimeManager::CoolLeft(DateTime until, int length) const
+std::chrono::seconds TimeManager::CoolLeft(DateTime& until, const std::string& key, int length) const
 {
-    // A clock turned back leaves at most the whole cool-down, never more.
-    return std::min(duration_cast<seconds>(until - Now()), seconds(length));
+    // A clock turned back would leave more than the whole cool-down: it restarts from now
+    // instead, so it ends at most its length from now.
+    const DateTime latest = Now() + seconds(length);
+    if (until > latest) {
+        until = latest;
+        WriteDate(key, until);
+    }
+    return duration_cast<seconds>(until - Now());
 }
 
 void TimeManager::SetAdCoinCoolTime()
@@ -197,7 +203,10 @@ void TimeManager::SetAdCoinCoolTime()
     WriteDate(StoreKeys::adrewardcoin, m_adRewardCoin);
 }
 
-std::chrono::seconds TimeManager::GetAdCoinCoolTime() const { return CoolLeft(m_adRewardCoin, COOL_TIME_COIN); }
+std::chrono::seconds TimeManager::GetAdCoinCoolTime() const
+{
+    return CoolLeft(m_adRewardCoin, StoreKeys::adrewardcoin, COOL_TIME_COIN);
+}
 bool TimeManager::IsAdCoinCoolTime() const { return GetAdCoinCoolTime() > seconds(0); }
 
 void TimeManager::SetAdGiftCoolTime()
@@ -206,7 +215,10 @@ void TimeManager::SetAdGiftCoolTime()
     WriteDate(StoreKeys::adrewardgift, m_adRewardGift);
 }
 
-std::chrono::seconds TimeManager::GetAdGiftCoolTime() const { return CoolLeft(m_adRewardGift, COOL_TIME_GIFT); }
+std::chrono::seconds TimeManager::GetAdGiftCoolTime() const
+{
+    return CoolLeft(m_adRewardGift, StoreKeys::adrewardgift, COOL_TIME_GIFT);
+}
 bool TimeManager::IsAdGiftCoolTime() const { return GetAdGiftCoolTime() > seconds(0); }
 
 void TimeManager::SetDailyReward()

@@ -127,7 +127,7 @@ private:
     void ApplyNetworkTime(std::optional<DateTime> netTime, double offsetSeconds);
     DateTime ReadDate(const std::string& key, DateTime fallback) const;
     void WriteDate(const std::string& key, DateTime value) const;
-    std::chrono::seconds CoolLeft(DateTime until, int length) const;
+    std::chrono::seconds CoolLeft(DateTime& until, const std::string& key, int length) const;
     DateTime FirstRewardTime(int startHour, int endHour) const;
     DateTime TomorrowAt(int hour, int minute) const;
 
@@ -140,8 +140,8 @@ private:
     double m_offsetTimeSec = 0;
     bool m_notification = true;
     DateTime m_adTime{};
-    DateTime m_adRewardCoin{};
-    DateTime m_adRewardGift{};
+    mutable DateTime m_adRewardCoin{};
+    mutable DateTime m_adRewardGift{};
     DateTime m_dailyReward{};
     DateTime m_hotTimeReward1{};
     DateTime m_hotTimeReward2{};

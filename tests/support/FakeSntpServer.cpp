@@ -1,5 +1,6 @@
 #include "tests/support/FakeSntpServer.h"
 
+#include "engine/device/DeviceClock.h"
 #include "engine/device/SntpClient.h"
 
 #include <arpa/inet.h>
@@ -67,7 +68,7 @@ void FakeSntpServer::Serve()
         ++m_requests;
         if (m_answer == Answer::Silent)
             continue;
-        const auto now = system_clock::now() + duration_cast<system_clock::duration>(duration<double>(m_ahead));
+        const auto now = engine::DeviceClock::UtcNow() + duration_cast<system_clock::duration>(duration<double>(m_ahead));
         std::uint8_t out[48]{};
         out[0] = (0 << 6) | (3 << 3) | (m_answer == Answer::WrongMode ? 3 : 4);
         out[1] = m_answer == Answer::StratumZero ? 0 : 2;

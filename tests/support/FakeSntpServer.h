@@ -4,7 +4,7 @@
 #include <thread>
 
 // A small SNTP server on 127.0.0.1 for the clock's tests: answers each request in the way
-// it is told to, good or bad, with a time that is `aheadSeconds` ahead of this machine.
+// it is told to, good or bad, with a time `aheadSeconds` ahead of the device clock.
 class FakeSntpServer {
 public:
     enum class Answer { Good, Short, WrongMode, StratumZero, WrongOriginate, Silent };
