@@ -33,7 +33,6 @@ EditorManager* EditorScene::Build(engine::Scene& scene, int stage, int set)
         Util::Debug::LogError("the editor's scene template scene/EditorMode is missing");
         return nullptr;
     }
-    // Made under an object of this scene: while a scene loads, another one may still be current.
     // The manager reads its stage at its first frame, so the numbers are set before it.
     engine::Object* root = layout->Instantiate(&scene.CreateObject("Editor"));
     if (!root)
