@@ -50,13 +50,6 @@ float Round2(double value)
     return static_cast<float>(std::round(value * 100.0) / 100.0);
 }
 
-// Where the developer test modes look for their marker folders: inside the data folder only.
-bool MarkerFolder(const char* name)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(engine::Device::DataFolder() / name, error);
-}
-
 } // namespace
 
 GameManager* GameManager::Instance() { return s_Instance; }
@@ -284,14 +277,7 @@ engine::Task GameManager::StartProcess()
         tables.SetCurrentLanguage(static_cast<Language>(
             std::clamp(SecurityPlayerPrefs::GetInt(StoreKeys::CurrenLanguage, 0), 0,
                 static_cast<int>(TableDataManager::LanguageCodes.size()) - 1)));
-    tables.Load_LocalizingTable();
-    tables.Load_GoldBox();
-    tables.Load_Shop();
-    tables.Load_DailyReward();
-    tables.Load_BuyGold();
-    tables.Load_Achivement();
-    tables.Load_FreeCoinReward();
-    tables.Load_FreeBoxReward();
+    LoadTables();
     if (title)
         title->ProgressState();
     co_await engine::WaitFrame{};
@@ -340,6 +326,19 @@ engine::Task GameManager::StartProcess()
     m_startProcessDone = true;
     PlatformServices::Get().Log_Retention();
     PlatformServices::Get().Log_Daily_First_Open();
+}
+
+void GameManager::LoadTables()
+{
+    TableDataManager& tables = TableDataManager::Instance();
+    tables.Load_LocalizingTable();
+    tables.Load_GoldBox();
+    tables.Load_Shop();
+    tables.Load_DailyReward();
+    tables.Load_BuyGold();
+    tables.Load_Achivement();
+    tables.Load_FreeCoinReward();
+    tables.Load_FreeBoxReward();
 }
 
 void GameManager::GPGS_LeaderBoardUpdate(int type, int value)
@@ -400,6 +399,17 @@ void GameManager::GPGS_AchivementUpdate(Achivenment type)
 }
 
 #ifdef THREEMATCH_DEVELOPER_MODES
+namespace {
+
+// Where the developer test modes look for their marker folders: inside the data folder only.
+bool MarkerFolder(const char* name)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(engine::Device::DataFolder() / name, error);
+}
+
+} // namespace
+
 bool GameManager::SandBoxMode()
 {
     const bool on = MarkerFolder("vaxo_sandbox");

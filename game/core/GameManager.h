@@ -88,6 +88,9 @@ public:
     engine::Task StartProcess();
     // True once the start-up has switched away from the title.
     bool StartProcessDone() const { return m_startProcessDone; }
+    // Loads the eight tables in the start-up's order: text, gold box, store, daily reward, buy
+    // price, achievements, free coin, free box.
+    static void LoadTables();
     // Loads the saved progress; signs in on the first run or when not signed in.
     void MyDataload();
     // Asks the platform for the notification permission and waits for the answer.

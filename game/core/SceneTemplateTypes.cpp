@@ -18,10 +18,12 @@
 #include "game/ui/WindowManager.h"
 
 #include "engine/io/Template.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UIComponents.h"
 
 void RegisterSceneTemplateTypes()
 {
+    engine::RenderTypes::Register();
     engine::UIComponents::RegisterAll();
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();

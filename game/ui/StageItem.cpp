@@ -94,6 +94,12 @@ void StageItem::StarDisplay(int starCount)
         return;
     const int old = m_StageData->StarCount;
     m_StageData->StarCount = starCount;
+    // The list's record too, so the button shows the new stars when its row is filled again.
+    if (StageItemManager* list = StageItemManager::Instance()) {
+        const int index = m_StageData->StageNum - 1;
+        if (index >= 0 && index < static_cast<int>(list->m_StageDatas.size()))
+            list->m_StageDatas[index].StarCount = starCount;
+    }
     if (isNextPlayButtonClick) {
         isNextPlayButtonClick = false;
         if (UI_WorldMap* map = UI_WorldMap::Instance())

@@ -37,7 +37,7 @@ GameSceneHarness::GameSceneHarness(const std::filesystem::path& dataFolder, int 
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::Device::SetDataFolder(dataFolder);
-    SecurityPlayerPrefs::Init(kSecrets, dataFolder / "preferences.json");
+    OpenStore(dataFolder);
     engine::AppInfo::SetEnvironmentReader([locale](const char* name) -> std::optional<std::string> {
         if (std::string(name) == "LANG")
             return locale;
@@ -77,6 +77,11 @@ GameSceneHarness::~GameSceneHarness()
     engine::Resources::SetRoot(m_previousRoot);
 }
 
+void GameSceneHarness::OpenStore(const std::filesystem::path& dataFolder)
+{
+    SecurityPlayerPrefs::Init(kSecrets, dataFolder / "preferences.json");
+}
+
 void GameSceneHarness::Build()
 {
     StageScene::Build(engine.Scene());
@@ -87,7 +92,8 @@ void GameSceneHarness::Build()
 
 bool GameSceneHarness::Start()
 {
-    Build();
+    if (!game)
+        Build();
     for (int f = 0; f < 300 && game && !game->StartProcessDone(); ++f)
         engine.Step();
     engine.Step();

@@ -30,7 +30,10 @@ public:
     GameSceneHarness(const GameSceneHarness&) = delete;
     GameSceneHarness& operator=(const GameSceneHarness&) = delete;
 
-    // Builds the game scene and runs frames until the start-up has left the title (at most 5 s);
+    // Binds the encrypted store to the progress file in a data folder, as a new run of the game would.
+    static void OpenStore(const std::filesystem::path& dataFolder);
+
+    // Builds the game scene (unless built) and runs frames until the start-up has left the title (at most 5 s);
     // false when it never did.
     bool Start();
     // Builds the game scene only; the start-up begins with the next frame.

@@ -15,7 +15,9 @@ TEST(ScreenshotCommand, WritesThePngOfTheLastFrame)
     if (!std::filesystem::exists("threematch"))
         GTEST_SKIP() << "the game binary is built with the whole build";
     auto shot = testing_support::ScratchFolder() / "shot.png";
-    std::string command = "./threematch --screenshot '" + shot.string() + "' --frames 5 --size 180x320";
+    // The player's progress stays out of it.
+    std::string command = "./threematch --data-dir '" + shot.parent_path().string() + "' --screenshot '" + shot.string() +
+                          "' --frames 5 --size 180x320";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());

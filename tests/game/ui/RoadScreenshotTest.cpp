@@ -38,35 +38,45 @@ void Seed(int language, int cleared)
 
 } // namespace
 
-// The title while it loads and the world map at its top, at stage 150 and at its end, at a
-// phone's usual and tall screens, in a left-to-right, a CJK and a right-to-left language.
-TEST(RoadScreenshot, TitleAndWorldMapInThreeLanguagesAndTwoScreens)
+struct ShotCase {
+    Screen screen;
+    Tongue tongue;
+};
+
+class RoadScreenshot : public testing::TestWithParam<ShotCase> {};
+
+// The title while it loads and the world map at its top, at stage 150 and at its end.
+TEST_P(RoadScreenshot, TitleAndWorldMap)
 {
-    const Screen screens[] = {{720, 1280}, {1080, 2340}};
-    const Tongue tongues[] = {{"en", 1}, {"ko", 0}, {"ar", 6}};
-    const int ends[] = {0, 149, 299};
+    const Screen screen = GetParam().screen;
+    const Tongue tongue = GetParam().tongue;
+    const std::string tag = std::string(tongue.code) + "_" + std::to_string(screen.width) + "x" +
+                            std::to_string(screen.height);
     const std::filesystem::path scratch = testing_support::ScratchFolder();
-    for (const Screen& screen : screens)
-        for (const Tongue& tongue : tongues) {
-            const std::string tag = std::string(tongue.code) + "_" + std::to_string(screen.width) + "x" +
-                                    std::to_string(screen.height);
-            for (int cleared : ends) {
-                const auto folder = scratch / (tag + std::to_string(cleared));
-                std::filesystem::create_directories(folder);
-                GameSceneHarness h(folder, screen.width, screen.height, "en_US.UTF-8", true);
-                Seed(tongue.number, cleared);
-                h.Build();
-                // The title stands until the frame after the bar's last step.
-                for (int f = 0; f < 60 && UI_Main::Instance()->m_Process < 4; ++f)
-                    h.engine.Step();
-                if (cleared == 0)
-                    h.Save("title_" + tag + ".png");
-                for (int f = 0; f < 10 && !h.game->StartProcessDone(); ++f)
-                    h.engine.Step();
-                ASSERT_EQ(h.game->GetGameState(), GAMESTATE::WorldMap) << tag;
-                h.FinishScroll();
-                ASSERT_NE(h.Button(cleared + 1), nullptr) << tag << " stage " << cleared + 1 << " not on screen";
-                h.Save("map_" + tag + "_stage" + std::to_string(cleared + 1) + ".png");
-            }
-        }
+    for (int cleared : {0, 149, 299}) {
+        const auto folder = scratch / ("data" + std::to_string(cleared));
+        std::filesystem::create_directories(folder);
+        GameSceneHarness h(folder, screen.width, screen.height, "en_US.UTF-8", true);
+        Seed(tongue.number, cleared);
+        h.Build();
+        // The title stands until the frame after the bar's last step.
+        for (int f = 0; f < 60 && UI_Main::Instance()->m_Process < 4; ++f)
+            h.engine.Step();
+        if (cleared == 0)
+            h.Save("title_" + tag + ".png");
+        for (int f = 0; f < 10 && !h.game->StartProcessDone(); ++f)
+            h.engine.Step();
+        ASSERT_EQ(h.game->GetGameState(), GAMESTATE::WorldMap) << tag;
+        h.FinishScroll();
+        ASSERT_NE(h.Button(cleared + 1), nullptr) << tag << " stage " << cleared + 1 << " not on screen";
+        h.Save("map_" + tag + "_stage" + std::to_string(cleared + 1) + ".png");
+    }
 }
+
+// A phone's usual and tall screens, in a left-to-right, a CJK and a right-to-left language.
+INSTANTIATE_TEST_SUITE_P(Screens, RoadScreenshot,
+    testing::Values(ShotCase{{720, 1280}, {"en", 1}}, ShotCase{{720, 1280}, {"ko", 0}}, ShotCase{{720, 1280}, {"ar", 6}},
+        ShotCase{{1080, 2340}, {"en", 1}}, ShotCase{{1080, 2340}, {"ko", 0}}, ShotCase{{1080, 2340}, {"ar", 6}}),
+    [](const testing::TestParamInfo<ShotCase>& info) {
+        return std::string(info.param.tongue.code) + "_" + std::to_string(info.param.screen.width);
+    });
