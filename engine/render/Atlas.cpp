@@ -22,8 +22,6 @@ namespace engine {
 namespace {
 
 constexpr int kPadding = 2;
-// Empty rows and columns around each page's pictures (see Pack).
-constexpr int kPageMargin = 16;
 
 std::map<std::string, std::unique_ptr<Atlas>>& Registry()
 {
@@ -234,32 +232,31 @@ bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
     int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
     for (Pending* p : order) {
         int w = p->surface->w + kPadding, h = p->surface->h + kPadding;
-        if (w + 2 * kPageMargin > pageSize || h + 2 * kPageMargin > pageSize) {
+        if (w > pageSize || h > pageSize) {
             // Too large to share a page: it gets a page of its own.
-            pageExtent.push_back({w + 2 * kPageMargin, h + 2 * kPageMargin});
-            placed.push_back({p, static_cast<int>(pageExtent.size()) - 1, kPageMargin, kPageMargin});
+            pageExtent.push_back({w, h});
+            placed.push_back({p, static_cast<int>(pageExtent.size()) - 1, 0, 0});
             page = -1;
             continue;
         }
-        // Every picture has empty pixels on all four sides, the page's edges included: the
-        // software renderer's magnified sampling runs a little past a picture's rectangle, and
-        // past a page's first row it reads outside the pixels.
-        if (page < 0 || shelfX + w + kPageMargin > pageSize) {
+        // Pictures keep the padding on every side, the page's first row and column included:
+        // the software renderer samples a texel past an edge that touches the page's border.
+        if (page < 0 || shelfX + w > pageSize) {
             shelfY += shelfH;
-            shelfX = kPageMargin;
+            shelfX = kPadding;
             shelfH = 0;
         }
-        if (page < 0 || shelfY + h + kPageMargin > pageSize) {
+        if (page < 0 || shelfY + h > pageSize) {
             pageExtent.push_back({0, 0});
             page = static_cast<int>(pageExtent.size()) - 1;
-            shelfX = shelfY = kPageMargin;
+            shelfX = shelfY = kPadding;
             shelfH = 0;
         }
         placed.push_back({p, page, shelfX, shelfY});
         shelfX += w;
         shelfH = std::max(shelfH, h);
-        pageExtent[page].first = std::max(pageExtent[page].first, shelfX + kPageMargin);
-        pageExtent[page].second = std::max(pageExtent[page].second, shelfY + shelfH + kPageMargin);
+        pageExtent[page].first = std::max(pageExtent[page].first, shelfX);
+        pageExtent[page].second = std::max(pageExtent[page].second, shelfY + shelfH);
     }
 
     bool ok = true;
