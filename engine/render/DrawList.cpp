@@ -16,6 +16,59 @@ SDL_Vertex ToSdl(const ScreenVertex& v)
                       {v.uv.x, v.uv.y}};
 }
 
+bool SamePoint(const SDL_FPoint& a, float x, float y) { return a.x == x && a.y == y; }
+
+// Two triangles that make an axis-aligned rectangle of one colour with its picture laid straight
+// on it are what SDL draws as one plain copy instead of rasterising both, when they meet along
+// the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
+// fall on whole pixels, so the corners are put on the pixel edges the triangles would have
+// filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
+void PreferCopyDiagonal(int* tri, SDL_Vertex* v)
+{
+    int shared[2], count = 0, p = -1, q = -1;
+    for (int i = 0; i < 3; ++i) {
+        bool inSecond = tri[i] == tri[3] || tri[i] == tri[4] || tri[i] == tri[5];
+        if (inSecond && count < 2)
+            shared[count++] = tri[i];
+        else if (!inSecond)
+            p = tri[i];
+    }
+    if (count != 2 || p < 0)
+        return;
+    for (int i = 3; i < 6; ++i)
+        if (tri[i] != shared[0] && tri[i] != shared[1])
+            q = tri[i];
+    if (q < 0 || q == p)
+        return;
+    SDL_Vertex &a = v[shared[0]], &b = v[shared[1]];
+    const SDL_FPoint A = a.position, B = b.position;
+    if (A.x == B.x || A.y == B.y)
+        return;
+    // p at (A.x, B.y) and q at (B.x, A.y), or the other way round; the picture likewise.
+    const bool pFirst = SamePoint(v[p].position, A.x, B.y);
+    SDL_Vertex &first = pFirst ? v[p] : v[q], &second = pFirst ? v[q] : v[p];
+    if (!SamePoint(first.position, A.x, B.y) || !SamePoint(second.position, B.x, A.y))
+        return;
+    if (!SamePoint(first.tex_coord, a.tex_coord.x, b.tex_coord.y) || !SamePoint(second.tex_coord, b.tex_coord.x, a.tex_coord.y))
+        return;
+    auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    if (!same(a.color, b.color) || !same(a.color, first.color) || !same(a.color, second.color))
+        return;
+    // SDL's rasteriser fills a triangle's pixels from its corners' whole-pixel parts.
+    auto edge = [](float x) { return std::floor(x); };
+    const float ax = edge(A.x), ay = edge(A.y), bx = edge(B.x), by = edge(B.y);
+    if (ax == bx || ay == by)
+        return; // covers no whole pixel: leave it to the rasteriser
+    a.position = {ax, ay};
+    b.position = {bx, by};
+    first.position = {ax, by};
+    second.position = {bx, ay};
+    if ((B.x - A.x) * (B.y - A.y) > 0)
+        return; // already split along the diagonal SDL wants
+    const int turned[6] = {p, q, shared[0], p, q, shared[1]};
+    std::copy(turned, turned + 6, tri);
+}
+
 } // namespace
 
 BlendMode BlendModeNamed(const std::string& name, BlendMode fallback)
@@ -113,6 +166,8 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;
+    for (int t = 0; t + 6 <= c.indexCount; t += 6)
+        PreferCopyDiagonal(&indices_[c.firstIndex + t], &vertices_[c.firstVertex]);
 }
 
 void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices)
