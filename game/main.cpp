@@ -97,7 +97,8 @@ int main(int argc, char** argv)
         engine::Engine engine;
         engine.SetBackend(backend.get());
         engine.SetScreenSize(renderer.Width(), renderer.Height());
-        engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(), backend->ContentScale());
+        engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(),
+                               StageScene::SpriteScale(renderer.Height()));
         engine.RegisterScene("Threematch", [stage](engine::Scene& scene) { StageScene::Build(scene, stage); });
         engine.LoadScene("Threematch");
         backend->Run(engine, frames);

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ bool SamePoint(const SDL_FPoint& a, float x, float y) { return a.x == x && a.y =
 // the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
 // fall on whole pixels, so the corners are put on the pixel edges the triangles would have
 // filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
-void PreferCopyDiagonal(int* tri, SDL_Vertex* v)
+void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
 {
     int shared[2], count = 0, p = -1, q = -1;
     for (int i = 0; i < 3; ++i) {
@@ -56,9 +57,21 @@ void PreferCopyDiagonal(int* tri, SDL_Vertex* v)
         return;
     // SDL's rasteriser fills a triangle's pixels from its corners' whole-pixel parts.
     auto edge = [](float x) { return std::floor(x); };
-    const float ax = edge(A.x), ay = edge(A.y), bx = edge(B.x), by = edge(B.y);
+    const float ax = edge(A.x), ay = edge(A.y);
+    float bx = edge(B.x), by = edge(B.y);
     if (ax == bx || ay == by)
         return; // covers no whole pixel: leave it to the rasteriser
+    if (texture) {
+        // Within a pixel of the picture's own size it keeps that size: a copy that has to
+        // stretch by one pixel costs several times one that does not.
+        auto keep = [](float from, float& to, float texels) {
+            const float own = std::round(texels);
+            if (own >= 1 && std::fabs(std::fabs(to - from) - own) <= 1.0f)
+                to = from + (to > from ? own : -own);
+        };
+        keep(ax, bx, std::fabs(b.tex_coord.x - a.tex_coord.x) * static_cast<float>(texture->Width()));
+        keep(ay, by, std::fabs(b.tex_coord.y - a.tex_coord.y) * static_cast<float>(texture->Height()));
+    }
     a.position = {ax, ay};
     b.position = {bx, by};
     first.position = {ax, by};
@@ -167,7 +180,7 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;
     for (int t = 0; t + 6 <= c.indexCount; t += 6)
-        PreferCopyDiagonal(&indices_[c.firstIndex + t], &vertices_[c.firstVertex]);
+        PreferCopyDiagonal(&indices_[c.firstIndex + t], &vertices_[c.firstVertex], texture);
 }
 
 void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices)

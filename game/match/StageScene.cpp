@@ -42,8 +42,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
     boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     engine::Camera& boardCamera = boardCameraObject.AddComponent<engine::Camera>();
-    // Wide enough for nine cells on a portrait screen.
-    boardCamera.SetOrthographicSize(5.9f);
+    boardCamera.SetOrthographicSize(kBoardCameraSize);
     boardCamera.SetCullingMask(1u << BoardLayer);
     engine::Object& uiCameraObject = scene.CreateObject("UICamera");
     uiCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
