@@ -79,3 +79,18 @@ inline std::pair<Item*, Item*> FirstMatchingSwap(MatchManager& match)
             }
     return {nullptr, nullptr};
 }
+
+// A full field in five colours that spawns everywhere, with a goal no move finishes.
+inline Stage BusyStage()
+{
+    Stage stage;
+    for (Pannels& cell : stage.panels)
+        cell.listinfo = {{PanelType::Default_Full, -1, 0, std::nullopt}};
+    stage.colors.assign(81, ColorType::Rnd);
+    stage.appearColor = {true, true, true, true, true, false};
+    stage.defaultSpawnLine.assign(9, true);
+    stage.limit_Move = 1000000;
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1000000}};
+    return stage;
+}

@@ -83,16 +83,22 @@ int GameScene::RunToWait(int limit)
     return frames;
 }
 
-int GameScene::Move()
+std::pair<Item*, Item*> GameScene::PickMove(MatchManager& match)
 {
-    auto [a, b] = FirstMatchingSwap(*match);
-    for (int i = 0; !a && i < 81; ++i) {
-        Board* cell = match->m_ListBoard[static_cast<size_t>(i)];
-        Board* right = match->GetBoard(cell->X + 1, cell->Y);
+    auto found = FirstMatchingSwap(match);
+    for (int i = 0; !found.first && i < 81; ++i) {
+        Board* cell = match.m_ListBoard[static_cast<size_t>(i)];
+        Board* right = match.GetBoard(cell->X + 1, cell->Y);
         if (right && cell->m_item && right->m_item && cell->IsNowItemSwitch() && right->IsNowItemSwitch() &&
             cell->m_item->CheckCombine(right->m_item->m_ItemType))
-            std::tie(a, b) = std::pair{cell->m_item, right->m_item};
+            found = {cell->m_item, right->m_item};
     }
+    return found;
+}
+
+int GameScene::Move()
+{
+    auto [a, b] = PickMove(*match);
     if (!a)
         return -1;
     match->Switching(a, b);
@@ -101,18 +107,10 @@ int GameScene::Move()
 
 Stage GameScene::SpecialHeavyStage()
 {
-    Stage stage;
-    for (Pannels& cell : stage.panels)
-        cell.listinfo = {{PanelType::Default_Full, -1, 0, std::nullopt}};
-    stage.colors.assign(81, ColorType::Rnd);
+    Stage stage = BusyStage();
     const ItemType specials[] = {ItemType::Line_X, ItemType::Line_Y, ItemType::Bomb, ItemType::Butterfly, ItemType::Line_C};
     for (int i = 0; i < 81; ++i)
         if (i % 3 != 2)
             stage.items[static_cast<size_t>(i)] = specials[(i / 3 + i) % 5];
-    stage.appearColor = {true, true, true, true, true, false};
-    stage.defaultSpawnLine.assign(9, true);
-    stage.limit_Move = 1000000;
-    stage.isOrderNMission = true;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1000000}};
     return stage;
 }

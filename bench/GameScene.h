@@ -8,6 +8,9 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <utility>
+
+class Item;
 
 // The game's own scene on a headless engine at 720 x 1280, atlases loaded (through the cache),
 // drawn off screen with the software renderer when asked, at rest on a stage and ready for a move.
@@ -37,6 +40,8 @@ struct GameScene {
     // and runs it to rest; gives the frames it took, or -1 when no move exists.
     int Move();
 
+    // The move Move makes: (moved piece, piece it lands on), or none.
+    static std::pair<Item*, Item*> PickMove(MatchManager& match);
     // A full field in five colours where two of every three pieces are special, spawning
     // everywhere, with a goal no move finishes.
     static Stage SpecialHeavyStage();

@@ -205,9 +205,17 @@ void Engine::SetScreenSize(int width, int height)
 
 std::vector<Camera*> Engine::Cameras() const
 {
-    std::vector<Camera*> out = m_cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Order() < b->Order(); });
+    std::vector<Camera*> out;
+    Cameras(out);
     return out;
+}
+
+void Engine::Cameras(std::vector<Camera*>& out) const
+{
+    out.assign(m_cameras.begin(), m_cameras.end());
+    // Insertion sort: stable, and a handful of cameras needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->Order() < out[j - 1]->Order(); --j) std::swap(out[j], out[j - 1]);
 }
 
 Object* Engine::FindObject(std::uint64_t id) const

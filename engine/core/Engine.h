@@ -79,6 +79,8 @@ public:
 
     // Active cameras, front-most last (by order, then registration).
     std::vector<Camera*> Cameras() const;
+    // The same into a list the caller keeps, so a frame need not allocate one.
+    void Cameras(std::vector<Camera*>& out) const;
     // A live object by id, or none once it is destroyed.
     Object* FindObject(std::uint64_t id) const;
     // Number of live objects.

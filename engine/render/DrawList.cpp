@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -187,8 +188,12 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
 {
     if (screenPoints.empty() || indices.empty())
         return;
-    std::vector<Vec2> points(screenPoints.begin(), screenPoints.end());
-    std::vector<int> tris(indices.begin(), indices.end());
+    // Kept between frames: drawing allocates nothing once the buffers have grown.
+    static thread_local std::vector<Vec2> points;
+    static thread_local std::vector<int> tris;
+    static thread_local std::vector<ScreenVertex> verts;
+    points.assign(screenPoints.begin(), screenPoints.end());
+    tris.assign(indices.begin(), indices.end());
     if (viewport_) {
         // The backdrop is looked up by screen position, and a corner off the screen would
         // fall outside the picture, which the device refuses for the whole batch: cut to the view.
@@ -201,17 +206,21 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
             int a = indices[t], b = indices[t + 1], c = indices[t + 2];
             if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
                 continue;
-            std::vector<Vec2> poly{screenPoints[a], screenPoints[b], screenPoints[c]};
-            auto cut = [&poly](auto inside, auto cross) {
-                std::vector<Vec2> out;
-                for (size_t i = 0; i < poly.size(); ++i) {
-                    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+            // A triangle cut by four edges keeps at most seven corners.
+            std::array<Vec2, 8> poly{screenPoints[a], screenPoints[b], screenPoints[c]};
+            size_t corners = 3;
+            auto cut = [&](auto inside, auto cross) {
+                std::array<Vec2, 8> out;
+                size_t n = 0;
+                for (size_t i = 0; i < corners; ++i) {
+                    Vec2 p = poly[i], q = poly[(i + 1) % corners];
                     if (inside(p))
-                        out.push_back(p);
+                        out[n++] = p;
                     if (inside(p) != inside(q))
-                        out.push_back(cross(p, q));
+                        out[n++] = cross(p, q);
                 }
-                poly.swap(out);
+                poly = out;
+                corners = n;
             };
             auto atX = [](float x) { return [x](Vec2 p, Vec2 q) { return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; }; };
             auto atY = [](float y) { return [y](Vec2 p, Vec2 q) { return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; }; };
@@ -219,18 +228,17 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
             cut([x1](Vec2 p) { return p.x <= x1; }, atX(x1));
             cut([y0](Vec2 p) { return p.y >= y0; }, atY(y0));
             cut([y1](Vec2 p) { return p.y <= y1; }, atY(y1));
-            if (poly.size() < 3)
+            if (corners < 3)
                 continue;
             const int base = static_cast<int>(points.size());
-            points.insert(points.end(), poly.begin(), poly.end());
-            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+            points.insert(points.end(), poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(corners));
+            for (int k = 1; k + 1 < static_cast<int>(corners); ++k)
                 tris.insert(tris.end(), {base, base + k, base + k + 1});
         }
         if (tris.empty())
             return;
     }
-    std::vector<ScreenVertex> verts;
-    verts.reserve(points.size());
+    verts.clear();
     for (Vec2 p : points)
         verts.push_back({p, Color::White(), p}); // page coordinates are filled in when drawn
     AddMesh(key, nullptr, verts, tris);
@@ -239,10 +247,16 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
 
 void DrawList::Sort()
 {
-    std::stable_sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
+    // Ties keep the order they were added in; a plain sort with that as the last key needs no
+    // buffer, where a stable sort allocates one every frame.
+    std::sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
         if (a.cameraOrder != b.cameraOrder)
             return a.cameraOrder < b.cameraOrder;
-        return b.key.InFrontOf(a.key);
+        if (b.key.InFrontOf(a.key))
+            return true;
+        if (a.key.InFrontOf(b.key))
+            return false;
+        return a.sequence < b.sequence;
     });
 }
 

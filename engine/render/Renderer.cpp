@@ -142,13 +142,17 @@ void Renderer::RenderFrame(Engine& engine)
 
 void Renderer::Gather(Engine& engine, DrawList& list)
 {
-    std::vector<Renderable*> renderables;
+    // Kept between frames: gathering allocates nothing once the lists have grown.
+    static thread_local std::vector<Renderable*> renderables;
+    static thread_local std::vector<Camera*> cameras;
+    renderables.clear();
+    engine.Cameras(cameras);
     for (Scene* scene : {&engine.PersistentScene(), &engine.CurrentScene()})
         for (size_t i = 0; i < scene->RootCount(); ++i)
             CollectRenderables(*scene->Root(i), renderables);
     list.Clear();
     int index = 0;
-    for (Camera* camera : engine.Cameras()) {
+    for (Camera* camera : cameras) {
         list.SetCamera(camera, index++);
         for (Renderable* r : renderables)
             if (camera->Sees(r->GetObject().Layer()))
