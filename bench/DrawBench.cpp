@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -189,21 +190,33 @@ void BM_GatherAndSortFrame(benchmark::State& state)
 }
 BENCHMARK(BM_GatherAndSortFrame)->Unit(benchmark::kMicrosecond);
 
-// Start-up cost: every atlas of the build rasterised and packed for a 720 x 1280 window.
+// Start-up cost: every atlas of the build for a 720 x 1280 window, rasterised and packed
+// without a cache (0) or read back from a warm one (1).
 void BM_RasteriseAtlases(benchmark::State& state)
 {
     auto renderer = Renderer::CreateOffscreen(720, 1280);
+    const std::filesystem::path cache =
+        state.range(0) ? std::filesystem::temp_directory_path() / "threematch-bench-atlases" : std::filesystem::path();
+    const std::string root = std::string(THREEMATCH_RES_DIR) + "/atlases";
+    if (!cache.empty()) {
+        Atlas::LoadAll(renderer->Handle(), root, 1280.0f / 1136.0f, cache);
+        for (const char* name : {"board", "effect", "background"})
+            Atlas::Get(name);
+        Atlas::UnloadAll();
+    }
     size_t sprites = 0;
     for (auto _ : state) {
-        Atlas::LoadAll(renderer->Handle(), std::string(THREEMATCH_RES_DIR) + "/atlases", 1280.0f / 1136.0f);
+        Atlas::LoadAll(renderer->Handle(), root, 1280.0f / 1136.0f, cache);
         sprites = 0;
         for (const char* name : {"board", "effect", "background"})
             if (Atlas* a = Atlas::Get(name))
                 sprites += a->SpriteNames().size();
         Atlas::UnloadAll();
     }
+    if (!cache.empty())
+        std::filesystem::remove_all(cache);
     state.counters["sprites"] = static_cast<double>(sprites);
 }
-BENCHMARK(BM_RasteriseAtlases)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RasteriseAtlases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -46,8 +46,8 @@ double Percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
 }
 
-// The game's window at 720 x 1280 under a real display (xvfb-run -a): start-up by phase with a
-// cold and a warm atlas cache, then frames at the game's own 60 per second on an idle board
+// The game's window at 720 x 1280 under a real display (xvfb-run -a): start-up by phase (the
+// window, then everything up to the first shown frame) with a cold and a warm atlas cache, then frames at the game's own 60 per second on an idle board
 // and during the cascades of special pieces combined. Prints the 99th percentile of frame
 // intervals, resident memory and allocations per idle frame.
 void BM_WindowFrames(benchmark::State& state)
@@ -70,23 +70,28 @@ void BM_WindowFrames(benchmark::State& state)
         engine::Renderer& renderer = backend->GetRenderer();
         const std::string atlases = (engine::Resources::Root() / "atlases").string();
         const float scale = StageScene::SpriteScale(renderer.Height());
-        auto t = Clock::now();
-        engine::Atlas::LoadAll(renderer.Handle(), atlases, scale, cache);
-        const double cold = Since(t);
-        engine::Atlas::UnloadAll();
-        t = Clock::now();
-        engine::Atlas::LoadAll(renderer.Handle(), atlases, scale, cache);
-        const double warm = Since(t);
-
-        double firstFrame = 0, idleP99 = 0, cascadeP99 = 0, idleAllocations = 0;
-        {
-            engine::Engine engine;
+        // The first start finds the cache empty, the second finds it warm; each runs up to its
+        // first shown frame.
+        auto firstFrame = [&](engine::Engine& engine) {
+            auto t = Clock::now();
             engine.SetBackend(backend.get());
             engine.SetScreenSize(renderer.Width(), renderer.Height());
-            t = Clock::now();
+            engine::Atlas::LoadAll(renderer.Handle(), atlases, scale, cache);
             StageScene::Build(engine.CurrentScene(), 1);
             backend->Run(engine, 1);
-            firstFrame = Since(t);
+            return Since(t);
+        };
+        double cold = 0;
+        {
+            engine::Engine engine;
+            cold = firstFrame(engine);
+        }
+        engine::Atlas::UnloadAll();
+
+        double warm = 0, idleP99 = 0, cascadeP99 = 0, idleAllocations = 0;
+        {
+            engine::Engine engine;
+            warm = firstFrame(engine);
             MatchManager* match = MatchManager::Instance();
 
             std::vector<double> intervals;
@@ -127,11 +132,10 @@ void BM_WindowFrames(benchmark::State& state)
         engine::Atlas::UnloadAll();
         auto [rss, peak] = ResidentMiB();
         state.counters["start_window_ms"] = window * 1e3;
-        state.counters["start_atlas_cold_ms"] = cold * 1e3;
-        state.counters["start_atlas_warm_ms"] = warm * 1e3;
-        state.counters["start_first_frame_ms"] = firstFrame * 1e3;
-        state.counters["start_warm_total_ms"] = (window + warm + firstFrame) * 1e3;
-        state.counters["start_cold_total_ms"] = (window + cold + firstFrame) * 1e3;
+        state.counters["start_first_frame_cold_ms"] = cold * 1e3;
+        state.counters["start_first_frame_warm_ms"] = warm * 1e3;
+        state.counters["start_cold_total_ms"] = (window + cold) * 1e3;
+        state.counters["start_warm_total_ms"] = (window + warm) * 1e3;
         state.counters["idle_p99_frame_ms"] = idleP99 * 1e3;
         state.counters["cascade_p99_frame_ms"] = cascadeP99 * 1e3;
         state.counters["idle_allocations_per_frame"] = idleAllocations;

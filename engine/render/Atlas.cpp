@@ -34,6 +34,20 @@ std::map<std::string, std::unique_ptr<Atlas>>& Registry()
     return registry;
 }
 
+// Folders named by LoadAll and not asked for yet.
+struct Source {
+    SDL_Renderer* renderer = nullptr;
+    std::string folder;
+    float scale = 1;
+    std::filesystem::path cache;
+};
+
+std::map<std::string, Source>& Sources()
+{
+    static std::map<std::string, Source> sources;
+    return sources;
+}
+
 std::set<std::string>& MissingAtlases()
 {
     static std::set<std::string> missing;
@@ -614,8 +628,12 @@ void Atlas::LoadAll(SDL_Renderer* renderer, const std::string& root, float scale
         if (entry.is_directory())
             folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders)
-        Register(LoadFolder(renderer, folder.filename().string(), folder.string(), scale, 2048, cacheFolder));
+    for (const auto& folder : folders) {
+        const std::string name = folder.filename().string();
+        Registry().erase(name);
+        MissingAtlases().erase(name);
+        Sources()[name] = {renderer, folder.string(), scale, cacheFolder};
+    }
 }
 
 Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
@@ -624,6 +642,7 @@ Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
         return nullptr;
     Atlas* raw = atlas.get();
     MissingAtlases().erase(atlas->Name());
+    Sources().erase(atlas->Name());
     Registry()[atlas->Name()] = std::move(atlas);
     return raw;
 }
@@ -631,18 +650,27 @@ Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
 void Atlas::Unregister(const std::string& atlasName)
 {
     Registry().erase(atlasName);
+    Sources().erase(atlasName);
 }
 
 void Atlas::UnloadAll()
 {
     Registry().clear();
+    Sources().clear();
     MissingAtlases().clear();
 }
 
 Atlas* Atlas::Get(const std::string& atlasName)
 {
     auto it = Registry().find(atlasName);
-    return it == Registry().end() ? nullptr : it->second.get();
+    if (it != Registry().end())
+        return it->second.get();
+    auto source = Sources().find(atlasName);
+    if (source == Sources().end())
+        return nullptr;
+    const Source s = source->second;
+    Sources().erase(source);
+    return Register(LoadFolder(s.renderer, atlasName, s.folder, s.scale, 2048, s.cache));
 }
 
 const Sprite* Atlas::FindSprite(const std::string& atlasName, const std::string& spriteName)

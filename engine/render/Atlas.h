@@ -61,8 +61,9 @@ public:
     size_t PageCount() const { return pages_.size(); }
     const Texture* Page(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
 
-    // Loads every folder under root as one atlas named after it, replacing those loaded before;
-    // pages are cached in the given folder (empty: no cache).
+    // Makes every folder under root an atlas named after it, replacing those loaded before;
+    // each is loaded when first asked for, so a start loads only what its first frames show.
+    // Pages are cached in the given folder (empty: no cache).
     static void LoadAll(SDL_Renderer* renderer, const std::string& root, float scale,
                         const std::filesystem::path& cacheFolder = DefaultCacheFolder());
     // Where the game keeps its rasterised pages: the user's cache folder.
@@ -73,7 +74,7 @@ public:
     static void Unregister(const std::string& atlasName);
     // Drops every registered atlas (before the renderer goes away).
     static void UnloadAll();
-    // A registered atlas, or none.
+    // A registered atlas (loaded now if it was only named by LoadAll), or none.
     static Atlas* Get(const std::string& atlasName);
     // Looks a sprite up as (atlas, name); none, logged once, when either is missing.
     static const Sprite* FindSprite(const std::string& atlasName, const std::string& spriteName);

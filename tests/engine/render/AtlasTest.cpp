@@ -202,3 +202,29 @@ TEST(AtlasCache, ReusesPagesUntilThePicturesChangeAndIgnoresDamagedFiles)
     EXPECT_NE(cacheFiles().front(), file);
     Log::SetSink(nullptr);
 }
+
+// A start names every folder but loads an atlas only when it is first asked for.
+TEST(AtlasCache, LoadAllLoadsEachAtlasOnFirstUse)
+{
+    namespace fs = std::filesystem;
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    const fs::path root = testing_support::ScratchFolder();
+    for (const char* name : {"first", "second"}) {
+        fs::create_directories(root / "art" / name);
+        std::ofstream(root / "art" / name / "dot.svg") << FrameCapture::SolidSvg("#ff0000", 16);
+    }
+    const fs::path cache = root / "cache";
+    Atlas::LoadAll(capture.Renderer().Handle(), (root / "art").string(), 1.0f, cache);
+    EXPECT_FALSE(fs::exists(cache)) << "nothing is rasterised before it is asked for";
+    ASSERT_NE(Atlas::FindSprite("second/dot"), nullptr);
+    ASSERT_TRUE(fs::exists(cache));
+    std::vector<std::string> cached;
+    for (const auto& e : fs::directory_iterator(cache))
+        cached.push_back(e.path().filename().string());
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_TRUE(cached[0].starts_with("atlas-second-"));
+    ASSERT_NE(Atlas::Get("first"), nullptr);
+    EXPECT_EQ(Atlas::Get("missing"), nullptr);
+    Atlas::UnloadAll();
+}
