@@ -182,7 +182,8 @@ int main(int argc, char** argv)
         engine::Engine engine;
         engine.SetBackend(backend.get());
         engine.SetScreenSize(renderer.Width(), renderer.Height());
-        engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(), backend->ContentScale());
+        engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(),
+                               StageScene::SpriteScale(renderer.Height()));
         // A stage handed over by the editor plays in the game scene, with a way back.
         StageScene::RegisterScenes(engine, stage, [](engine::Scene& scene) { EditorPlay::AttachIfHanded(scene); });
         // The editor saves into the project's stage sources, where the packer reads them.

@@ -77,6 +77,11 @@ private:
 
     Object* m_object = nullptr;
     std::size_t m_frameIndex = 0;
+    // Places in the engine's lists of components waiting to begin, and of those with an
+    // OnFrame or an OnLateFrame of their own (npos: not in that list).
+    std::size_t m_beginSlot = static_cast<std::size_t>(-1);
+    std::size_t m_frameSlot = static_cast<std::size_t>(-1);
+    std::size_t m_lateSlot = static_cast<std::size_t>(-1);
     int m_taskCount = 0;
     int m_invokeCount = 0;
     bool m_enabled = true;

@@ -159,13 +159,40 @@ void Engine::RunFrame()
 void Engine::BeginPass()
 {
     // Index loop up to the growing size: components made in OnBegin also begin now.
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
+    bool begun = false;
+    for (size_t i = 0; i < m_unbegun.size(); ++i) {
+        Component* c = m_unbegun[i];
         if (c && c->m_live && !c->m_begun) {
             c->m_begun = true;
+            begun = true;
             c->OnBegin();
         }
     }
+    if (!begun) return;
+    // Those that began leave the list; the inactive ones wait for their activation.
+    for (Component*& c : m_unbegun)
+        if (c && c->m_begun) {
+            c->m_beginSlot = static_cast<size_t>(-1);
+            c = nullptr;
+        }
+    Compact(m_unbegun, &Component::m_beginSlot);
+}
+
+template <class Hook>
+void Engine::ForEachBegun(const std::vector<Component*>& list, Hook hook)
+{
+    // Components added by a hook wait for the next pass.
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->m_live && c->m_begun) hook(*c);
+    }
+}
+
+void Engine::Compact(std::vector<Component*>& list, std::size_t Component::*slot)
+{
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
 }
 
 template <class Hook>
@@ -181,12 +208,12 @@ void Engine::ForEachLive(bool begunOnly, Hook hook)
 
 void Engine::FramePass()
 {
-    ForEachLive(true, [](Component& c) { c.OnFrame(); });
+    ForEachBegun(m_framers, [](Component& c) { c.OnFrame(); });
 }
 
 void Engine::LatePass()
 {
-    ForEachLive(true, [](Component& c) { c.OnLateFrame(); });
+    ForEachBegun(m_laters, [](Component& c) { c.OnLateFrame(); });
 }
 
 void Engine::SendAppPause(bool paused)
@@ -209,9 +236,17 @@ void Engine::SetScreenSize(int width, int height)
 
 std::vector<Camera*> Engine::Cameras() const
 {
-    std::vector<Camera*> out = m_cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Order() < b->Order(); });
+    std::vector<Camera*> out;
+    Cameras(out);
     return out;
+}
+
+void Engine::Cameras(std::vector<Camera*>& out) const
+{
+    out.assign(m_cameras.begin(), m_cameras.end());
+    // Insertion sort: stable, and a handful of cameras needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->Order() < out[j - 1]->Order(); --j) std::swap(out[j], out[j - 1]);
 }
 
 Object* Engine::FindObject(std::uint64_t id) const
@@ -229,10 +264,41 @@ std::uint64_t Engine::RegisterObject(Object* object)
 
 void Engine::UnregisterObject(Object* object) { m_objects.erase(object->Id()); }
 
+namespace {
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Whether the hook this component's class runs is its own, not Component's empty one
+// (GCC can name the function a virtual call lands in).
+bool HasOwn(Component* c, void (Component::*hook)(), Component& plain)
+{
+    using Fn = void (*)(Component*);
+    return reinterpret_cast<Fn>(c->*hook) != reinterpret_cast<Fn>(plain.*hook);
+}
+#pragma GCC diagnostic pop
+#else
+// Elsewhere every component is taken to have its own.
+bool HasOwn(Component*, void (Component::*)(), Component&) { return true; }
+#endif
+
+} // namespace
+
 void Engine::RegisterComponent(Component* component)
 {
+    static Component plain;
     component->m_frameIndex = m_components.size();
     m_components.push_back(component);
+    component->m_beginSlot = m_unbegun.size();
+    m_unbegun.push_back(component);
+    if (HasOwn(component, &Component::OnFrame, plain)) {
+        component->m_frameSlot = m_framers.size();
+        m_framers.push_back(component);
+    }
+    if (HasOwn(component, &Component::OnLateFrame, plain)) {
+        component->m_lateSlot = m_laters.size();
+        m_laters.push_back(component);
+    }
 }
 
 void Engine::UnregisterComponent(Component* component)
@@ -242,6 +308,12 @@ void Engine::UnregisterComponent(Component* component)
         m_components[i] = nullptr;
         ++m_nullComponents;
     }
+    auto drop = [component](std::vector<Component*>& list, size_t slot) {
+        if (slot < list.size() && list[slot] == component) list[slot] = nullptr;
+    };
+    drop(m_unbegun, component->m_beginSlot);
+    drop(m_framers, component->m_frameSlot);
+    drop(m_laters, component->m_lateSlot);
 }
 
 void Engine::CompactComponents()
@@ -249,6 +321,9 @@ void Engine::CompactComponents()
     if (m_nullComponents == 0) return;
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_frameIndex = i;
+    Compact(m_unbegun, &Component::m_beginSlot);
+    Compact(m_framers, &Component::m_frameSlot);
+    Compact(m_laters, &Component::m_lateSlot);
     m_nullComponents = 0;
 }
 

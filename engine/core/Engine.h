@@ -79,6 +79,8 @@ public:
 
     // Active cameras, front-most last (by order, then registration).
     std::vector<Camera*> Cameras() const;
+    // The same into a list the caller keeps, so a frame need not allocate one.
+    void Cameras(std::vector<Camera*>& out) const;
     // A live object by id, or none once it is destroyed.
     Object* FindObject(std::uint64_t id) const;
     // Number of live objects.
@@ -100,6 +102,11 @@ private:
     // Calls hook on every active component registered before the call (begun ones only, if asked).
     template <class Hook>
     void ForEachLive(bool begunOnly, Hook hook);
+    // The same over one of the pass lists, whose components are all begun or waiting to be.
+    template <class Hook>
+    void ForEachBegun(const std::vector<Component*>& list, Hook hook);
+    // Drops the empty places of a pass list and renumbers the rest.
+    static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void ReleaseTree(Object& object);
@@ -116,6 +123,11 @@ private:
     std::string m_pendingScene;
     std::unordered_map<std::uint64_t, Object*> m_objects;
     std::vector<Component*> m_components;
+    // Components not begun yet, and those with an OnFrame or OnLateFrame of their own, in
+    // registration order: a pass visits only these.
+    std::vector<Component*> m_unbegun;
+    std::vector<Component*> m_framers;
+    std::vector<Component*> m_laters;
     std::vector<std::uint64_t> m_destroyQueue;
     std::vector<Camera*> m_cameras;
     std::uint64_t m_nextObjectId = 0;

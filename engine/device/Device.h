@@ -38,6 +38,8 @@ public:
     static bool ApplyArguments(int argc, const char* const* argv);
     // Forgets the override so the folder is worked out from the environment again.
     static void ResetDataFolder();
+    // Where rebuildable files go: $XDG_CACHE_HOME/APP, else ~/.cache/APP (not created here).
+    static std::filesystem::path CacheFolder();
 };
 
 } // namespace engine

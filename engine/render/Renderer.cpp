@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace {
@@ -161,7 +162,6 @@ Renderer::~Renderer()
 {
     std::erase(Live(), this);
     backdrops_.clear();
-    frame_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_)
@@ -218,8 +218,8 @@ void Renderer::Resize(int width, int height)
         return;
     width_ = width;
     height_ = height;
-    frame_.reset();
     backdrops_.clear();
+    drawn_ = false;
 }
 
 bool Renderer::EnsureFrame()
@@ -229,12 +229,7 @@ bool Renderer::EnsureFrame()
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         Resize(w, h);
     }
-    if (!frame_) {
-        frame_ = Texture::CreateTarget(renderer_, width_, height_);
-        if (!frame_)
-            return false;
-    }
-    return true;
+    return width_ > 0 && height_ > 0;
 }
 
 void Renderer::RenderFrame(Engine& engine)
@@ -248,13 +243,17 @@ void Renderer::RenderFrame(Engine& engine)
 
 void Renderer::Gather(Engine& engine, DrawList& list)
 {
-    std::vector<Renderable*> renderables;
+    // Kept between frames: gathering allocates nothing once the lists have grown.
+    static thread_local std::vector<Renderable*> renderables;
+    static thread_local std::vector<Camera*> cameras;
+    renderables.clear();
+    engine.Cameras(cameras);
     for (Scene* scene : {&engine.PersistentScene(), &engine.CurrentScene()})
         for (size_t i = 0; i < scene->RootCount(); ++i)
             CollectRenderables(*scene->Root(i), renderables);
     list.Clear();
     int index = 0;
-    for (Camera* camera : engine.Cameras()) {
+    for (Camera* camera : cameras) {
         list.SetCamera(camera, index++);
         for (Renderable* r : renderables)
             if (camera->Sees(r->GetObject().Layer()))
@@ -270,31 +269,30 @@ void Renderer::RenderList(DrawList& list)
     Execute(list);
 }
 
-void Renderer::Snapshot(int threshold)
+void Renderer::Snapshot(Backdrop& backdrop)
 {
-    auto& backdrop = backdrops_[threshold];
-    if (!backdrop)
-        backdrop = Texture::CreateTarget(renderer_, width_, height_);
-    if (!backdrop)
+    // The copy lies where the frame does, so a mask finds its pixels by its screen position.
+    if (!backdrop.texture)
+        backdrop.texture = Texture::CreateStreaming(renderer_, width_, height_);
+    if (!backdrop.texture)
         return;
-    CopyFrameTo(backdrop->Handle());
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
-}
-
-void Renderer::CopyFrameTo(SDL_Texture* target)
-{
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Unblended: the copy takes the frame's own alpha, not a mix with what was there.
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_->Handle(), nullptr, nullptr);
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_BLEND);
+    // Only what the masks cover: the pixels keep the frame's own alpha, as they were.
+    for (const SDL_Rect& area : backdrop.areas) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(backdrop.texture->Handle(), &area, &pixels, &pitch) != 0)
+            continue;
+        if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0)
+            Log::EngineError(std::string("Frame could not be read for a mask: ") + SDL_GetError());
+        SDL_UnlockTexture(backdrop.texture->Handle());
+    }
 }
 
 void Renderer::Execute(DrawList& list)
 {
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_ = true;
     auto byte = [](float c) { return static_cast<Uint8>(Clamp01(c) * 255.0f + 0.5f); };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), byte(clear_.a));
@@ -303,6 +301,30 @@ void Renderer::Execute(DrawList& list)
     const auto& commands = list.Commands();
     auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
+
+    // Where this frame's masks lie, by the sorting order they show the frame below.
+    for (auto& [order, backdrop] : backdrops_)
+        backdrop.areas.clear();
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (const auto& c : commands) {
+        if (!c.backdropBelow || c.vertexCount <= 0)
+            continue;
+        float x0 = vertices[c.firstVertex].position.x, x1 = x0;
+        float y0 = vertices[c.firstVertex].position.y, y1 = y0;
+        for (int v = 1; v < c.vertexCount; ++v) {
+            const SDL_FPoint& p = vertices[c.firstVertex + v].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        // A pixel of margin: sampling at an edge may round into the neighbour.
+        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+        const SDL_Rect around{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+        SDL_Rect area;
+        if (SDL_IntersectRect(&around, &screen, &area))
+            backdrops_[*c.backdropBelow].areas.push_back(area);
+    }
 
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
@@ -330,7 +352,8 @@ void Renderer::Execute(DrawList& list)
     };
 
     // Backdrops asked for by the current camera, lowest sorting order first.
-    std::vector<int> pending;
+    std::vector<int>& pending = pending_;
+    pending.clear();
     int camera = 0;
     bool first = true;
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -347,7 +370,7 @@ void Renderer::Execute(DrawList& list)
         }
         while (!pending.empty() && c.key.sortingOrder >= pending.front()) {
             flush();
-            Snapshot(pending.front());
+            Snapshot(backdrops_[pending.front()]);
             pending.erase(pending.begin());
         }
 
@@ -357,10 +380,10 @@ void Renderer::Execute(DrawList& list)
             auto found = std::find(pending.begin(), pending.end(), *c.backdropBelow);
             if (found != pending.end()) {
                 flush();
-                Snapshot(*found);
+                Snapshot(backdrops_[*found]);
                 pending.erase(found);
             }
-            texture = backdrops_[*c.backdropBelow].get();
+            texture = backdrops_[*c.backdropBelow].texture.get();
             if (!texture)
                 continue;
             float invW = 1.0f / static_cast<float>(width_), invH = 1.0f / static_cast<float>(height_);
@@ -390,20 +413,19 @@ void Renderer::Execute(DrawList& list)
 
 void Renderer::Present()
 {
-    if (!frame_)
+    if (!drawn_)
         return;
-    CopyFrameTo(nullptr);
     SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* Renderer::ReadFrame() const
 {
-    if (!frame_)
+    if (!drawn_)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out)
         return nullptr;
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
+    SDL_SetRenderTarget(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
         Log::EngineError(std::string("Frame could not be read: ") + SDL_GetError());
         SDL_FreeSurface(out);

@@ -26,6 +26,13 @@ public:
     static bool Build(engine::Scene& scene, int stage = 0);
     // Fills scene with the splash scene; false when its template is missing.
     static bool BuildSplash(engine::Scene& scene);
+    // Half the height the board's camera shows, in world units: wide enough for nine cells on a
+    // portrait screen.
+    static constexpr float kBoardCameraSize = 5.9f;
+    // Page pixels per design pixel at which sprites of 100 design pixels per world unit show
+    // through the board's camera pixel for pixel, for a frame of that height: a sprite drawn at
+    // its own size is then a plain copy, not a stretched one.
+    static float SpriteScale(int frameHeight) { return static_cast<float>(frameHeight) / (2.0f * kBoardCameraSize * 100.0f); }
 
 protected:
     void OnFrame() override;
