@@ -1,5 +1,10 @@
 #include "game/core/Debug.h"
+#include "game/core/GameManager.h"
 #include "game/match/StageScene.h"
+#include "game/ui/LabelTextSetter.h"
+#include "game/core/DataManager.h"
+#include "game/editor/EditorPlay.h"
+#include "game/editor/EditorScene.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -55,6 +60,7 @@ struct Flag {
     const char* help;
 };
 constexpr Flag kFlags[] = {
+    {"--editor", "", "open the level editor (with --stage N, on stage N)"},
     {"--stage", "N", "start stage N (1-300) once the title has loaded"},
     {"--screenshot", "FILE", "draw off screen and save the last frame as a PNG"},
     {"--frames", "N", "stop after N frames (1-1000000; 60 with --screenshot)"},
@@ -106,11 +112,16 @@ int main(int argc, char** argv)
     int frames = 0;
     int stage = 0;
     std::string dataDir;
+    bool editor = false;
     engine::SdlBackend::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h")
             return Help();
+        if (arg == "--editor") {
+            editor = true;
+            continue;
+        }
         const bool known = std::any_of(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return arg == f.name; });
         if (!known)
             return Usage("unknown option '" + arg + "'");
@@ -142,6 +153,11 @@ int main(int argc, char** argv)
         }
     }
     options.offscreen = !screenshot.empty();
+    // The editor is a desktop tool laid out wide.
+    if (editor && options.width <= 0) {
+        options.width = 1280;
+        options.height = 800;
+    }
     if (options.offscreen && frames <= 0)
         frames = 60;
     if (!dataDir.empty())
@@ -149,6 +165,7 @@ int main(int argc, char** argv)
 
     FindSecrets();
     SwitchOnProblemLogs();
+    LabelTextSetter::Install();
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::RenderTypes::Register();
     auto backend = engine::SdlBackend::Create(options);
@@ -168,8 +185,16 @@ int main(int argc, char** argv)
         engine.SetBackend(backend.get());
         engine.SetScreenSize(renderer.Width(), renderer.Height());
         engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(), backend->ContentScale());
-        StageScene::RegisterScenes(engine, stage);
-        engine.LoadScene("Splash");
+        StageScene::RegisterScenes(engine, stage, [](engine::Scene& scene) {
+            // A stage handed over by the editor's play starts as soon as the start-up allows.
+            if (EditorPlay::AttachIfHanded(scene))
+                if (GameManager* game = GameManager::Instance())
+                    game->isPlayFromEditor = true;
+        });
+        // The editor saves into the project's stage sources, where the packer reads them.
+        DataManager::Path_Stage = THREEMATCH_ASSETS_DIR "/stages/";
+        engine.RegisterScene("EditorMode", [stage](engine::Scene& scene) { EditorScene::Build(scene, stage > 0 ? stage : 1); });
+        engine.LoadScene(editor ? "EditorMode" : "Splash");
         backend->Run(engine, frames);
         // A run that ends by its frame count quits like one the player closes: progress is flushed.
         if (!engine.QuitRequested())

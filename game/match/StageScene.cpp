@@ -13,10 +13,13 @@
 #include "engine/io/Template.h"
 #include "engine/ui/UIRoot.h"
 
-void StageScene::RegisterScenes(engine::Engine& engine, int stage)
+void StageScene::RegisterScenes(engine::Engine& engine, int stage, std::function<void(engine::Scene&)> afterBuild)
 {
     engine.RegisterScene("Splash", [](engine::Scene& scene) { BuildSplash(scene); });
-    engine.RegisterScene("Threematch", [stage](engine::Scene& scene) { Build(scene, stage); });
+    engine.RegisterScene("Threematch", [stage, afterBuild](engine::Scene& scene) {
+        if (Build(scene, stage) && afterBuild)
+            afterBuild(scene);
+    });
 }
 
 bool StageScene::BuildSplash(engine::Scene&)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
+
 namespace engine {
 class Engine;
 class Scene;
@@ -18,7 +20,9 @@ public:
 
     // Registers the splash scene (loaded first) and the game scene on the engine; stage is
     // started after the start-up when above 0.
-    static void RegisterScenes(engine::Engine& engine, int stage = 0);
+    // afterBuild runs on the game scene once it is built.
+    static void RegisterScenes(engine::Engine& engine, int stage = 0,
+        std::function<void(engine::Scene&)> afterBuild = {});
     // Fills scene with the game scene; false (and a log line) when its template is missing.
     static bool Build(engine::Scene& scene, int stage = 0);
     // Fills scene with the splash scene; false when its template is missing.
