@@ -1,8 +1,9 @@
 #include "game/core/Debug.h"
-#include "game/editor/EditorPlay.h"
-#include "game/editor/EditorScene.h"
 #include "game/match/StageScene.h"
 #include "game/ui/LabelTextSetter.h"
+#include "game/core/DataManager.h"
+#include "game/editor/EditorPlay.h"
+#include "game/editor/EditorScene.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -58,12 +59,12 @@ struct Flag {
     const char* help;
 };
 constexpr Flag kFlags[] = {
+    {"--editor", "", "open the level editor (with --stage N, on stage N)"},
     {"--stage", "N", "start stage N (1-300) once the title has loaded"},
     {"--screenshot", "FILE", "draw off screen and save the last frame as a PNG"},
     {"--frames", "N", "stop after N frames (1-1000000; 60 with --screenshot)"},
     {"--size", "WxH", "window or screenshot size in pixels (each 64-8192)"},
     {"--data-dir", "DIR", "keep the player's progress in DIR"},
-    {"--editor", "", "open the level editor (with --stage, on that stage)"},
     {"--help", "", "show this list"},
 };
 
@@ -116,13 +117,13 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h")
             return Help();
-        const bool known = std::any_of(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return arg == f.name; });
-        if (!known)
-            return Usage("unknown option '" + arg + "'");
         if (arg == "--editor") {
             editor = true;
             continue;
         }
+        const bool known = std::any_of(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return arg == f.name; });
+        if (!known)
+            return Usage("unknown option '" + arg + "'");
         if (i + 1 >= argc)
             return Usage(arg + " needs a value");
         const std::string value = argv[++i];
@@ -184,10 +185,11 @@ int main(int argc, char** argv)
         engine.SetScreenSize(renderer.Width(), renderer.Height());
         engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(),
                                StageScene::SpriteScale(renderer.Height()));
-        // A stage handed over by the editor plays in the game scene, with a way back.
+        // A stage handed over by the editor's play starts as soon as the start-up allows.
         StageScene::RegisterScenes(engine, stage, [](engine::Scene& scene) { EditorPlay::AttachIfHanded(scene); });
         // The editor saves into the project's stage sources, where the packer reads them.
-        EditorScene::Register(engine, std::max(stage, 1), THREEMATCH_ASSETS_DIR "/stages/");
+        DataManager::Path_Stage = THREEMATCH_ASSETS_DIR "/stages/";
+        engine.RegisterScene("EditorMode", [stage](engine::Scene& scene) { EditorScene::Build(scene, stage > 0 ? stage : 1); });
         engine.LoadScene(editor ? "EditorMode" : "Splash");
         backend->Run(engine, frames);
         // A run that ends by its frame count quits like one the player closes: progress is flushed.

@@ -9,6 +9,7 @@
 #include "game/match/MatchManager.h"
 #include "game/ui/StageItemManager.h"
 #include "game/ui/UI_Base.h"
+#include "game/ui/TextLocalization.h"
 #include "game/ui/UI_Main.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/BaseWindow.h"
@@ -278,6 +279,8 @@ engine::Task GameManager::StartProcess()
             std::clamp(SecurityPlayerPrefs::GetInt(StoreKeys::CurrenLanguage, 0), 0,
                 static_cast<int>(TableDataManager::LanguageCodes.size()) - 1)));
     LoadTables();
+    // The words arrive with the text table: every label shown so far takes them now.
+    TextLocalization::ChangeCall.Raise();
     if (title)
         title->ProgressState();
     co_await engine::WaitFrame{};

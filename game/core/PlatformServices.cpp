@@ -1,6 +1,13 @@
 #include "game/core/PlatformServices.h"
 
-#include "game/core/Debug.h"
+#include "game/core/TimeManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/GPGS_Manager.h"
+
+#include "engine/device/NotificationCenter.h"
+
+#include <memory>
 
 namespace {
 
@@ -10,16 +17,11 @@ std::unique_ptr<PlatformServices>& Current()
     return services;
 }
 
-// Said once per run, so a player's log shows which services are not there yet.
-void Absent(const char* service)
+// The answer to the last permission request, kept where a late answer can still find it.
+std::shared_ptr<PlatformServices::Permission>& PermissionAnswer()
 {
-    static bool said[4] = {};
-    const std::string name = service;
-    const int slot = name == "games service" ? 0 : name == "clock" ? 1 : name == "advertisements" ? 2 : 3;
-    if (said[slot])
-        return;
-    said[slot] = true;
-    Util::Debug::Log("no " + name + " in this build; its calls do nothing");
+    static auto answer = std::make_shared<PlatformServices::Permission>(PlatformServices::Permission::Allowed);
+    return answer;
 }
 
 } // namespace
@@ -36,26 +38,108 @@ std::unique_ptr<PlatformServices> PlatformServices::Set(std::unique_ptr<Platform
     return previous;
 }
 
-void PlatformServices::SignIn() { Absent("games service"); }
-void PlatformServices::ReportProgress(const std::string&, float) { Absent("games service"); }
-void PlatformServices::ReportScore(const std::string&, long long) { Absent("games service"); }
+void PlatformServices::SignIn()
+{
+    if (GPGS_Manager* games = GPGS_Manager::Instance(); games && !games->IsAuthenticated())
+        games->LoginGPGS();
+}
 
-// A desktop asks nobody before showing a notification.
-void PlatformServices::RequestNotificationPermission() {}
-PlatformServices::Permission PlatformServices::NotificationPermission() { return Permission::Allowed; }
+void PlatformServices::ReportProgress(const std::string& id, float value)
+{
+    if (GPGS_Manager* games = GPGS_Manager::Instance())
+        games->ReportProgress(id, value);
+}
 
-void PlatformServices::TimeInit() { Absent("clock"); }
-bool PlatformServices::IsHotTime() { return false; }
-void PlatformServices::HotTimeReward() {}
-bool PlatformServices::IsDailyReward() { return false; }
-bool PlatformServices::IsAdRemove() { return false; }
-void PlatformServices::SetAdRemove(bool) {}
-bool PlatformServices::IsRateStage(int) { return false; }
-void PlatformServices::SetRateStage() {}
+void PlatformServices::ReportScore(const std::string& id, long long value)
+{
+    if (GPGS_Manager* games = GPGS_Manager::Instance())
+        games->ReportScore(id, value);
+}
 
-void PlatformServices::AdInit() { Absent("advertisements"); }
-void PlatformServices::Banner_Top_Hide() { Absent("advertisements"); }
+void PlatformServices::RequestNotificationPermission()
+{
+    auto answer = std::make_shared<Permission>(Permission::Pending);
+    PermissionAnswer() = answer;
+    engine::NotificationCenter::Get().RequestPermission(
+        [answer](bool granted) { *answer = granted ? Permission::Allowed : Permission::Denied; });
+}
 
-void PlatformServices::Log_Retention() { Absent("analytics"); }
-void PlatformServices::Log_Daily_First_Open() { Absent("analytics"); }
-void PlatformServices::LogScreen(const std::string&, int) { Absent("analytics"); }
+PlatformServices::Permission PlatformServices::NotificationPermission() { return *PermissionAnswer(); }
+
+void PlatformServices::TimeInit()
+{
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->Init();
+}
+
+bool PlatformServices::IsHotTime()
+{
+    const TimeManager* clock = TimeManager::Instance();
+    return clock && clock->IsHotTime();
+}
+
+void PlatformServices::HotTimeReward()
+{
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->HotTimeReward();
+}
+
+bool PlatformServices::IsDailyReward()
+{
+    const TimeManager* clock = TimeManager::Instance();
+    return clock && clock->IsDailyReward();
+}
+
+bool PlatformServices::IsAdRemove()
+{
+    const TimeManager* clock = TimeManager::Instance();
+    return clock && clock->IsAdRemove();
+}
+
+void PlatformServices::SetAdRemove(bool shown)
+{
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->SetAdRemove(shown);
+}
+
+bool PlatformServices::IsRateStage(int stage)
+{
+    const TimeManager* clock = TimeManager::Instance();
+    return clock && clock->IsRateStage(stage);
+}
+
+void PlatformServices::SetRateStage()
+{
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->SetRateStage();
+}
+
+void PlatformServices::AdInit()
+{
+    if (AdManager* ads = AdManager::Instance())
+        ads->Init();
+}
+
+void PlatformServices::Banner_Top_Hide()
+{
+    if (AdManager* ads = AdManager::Instance())
+        ads->Banner_Top_Hide();
+}
+
+void PlatformServices::Log_Retention()
+{
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->Log_Retention();
+}
+
+void PlatformServices::Log_Daily_First_Open()
+{
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->Log_Daily_First_Open();
+}
+
+void PlatformServices::LogScreen(const std::string& screen, int stage)
+{
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->LogScreen(screen, stage);
+}

@@ -4,9 +4,9 @@
 #include <string>
 
 // What start-up, the world map and the achievement bookkeeping need from the clock, the
-// advertisements, the analytics and the games service. Until those services are in the game,
-// the default answers as a desktop without them would: nothing due, nothing to sign in to,
-// notifications allowed. Tests put a recording one in its place.
+// advertisements, the analytics, the games service and the notification centre. The default
+// reaches the managers of the scene (a missing one answers neutrally: nothing due, nothing
+// reported); tests put a recording one in its place.
 class PlatformServices {
 public:
     enum class Permission { Pending, Allowed, Denied };

@@ -15,9 +15,9 @@
 #include "game/ui/UI_Main.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/UI_WorldMap.h"
+#include "game/services/ServicesTemplateTypes.h"
 #include "game/ui/UITemplateTypes.h"
 #include "game/ui/WindowTemplateTypes.h"
-#include "game/ui/WindowManager.h"
 
 #include "engine/io/Template.h"
 #include "engine/render/RenderTypes.h"
@@ -32,11 +32,11 @@ void RegisterSceneTemplateTypes()
     RegisterEffectTemplateTypes();
     RegisterUITemplateTypes();
     RegisterWindowTemplateTypes();
+    RegisterServicesTemplateTypes();
     engine::Template::Register<GameManager>("GameManager");
     engine::Template::Register<SoundManager>("SoundManager");
     engine::Template::Register<MissionManager>("MissionManager");
     engine::Template::Register<AbilityManager>("AbilityManager");
-    engine::Template::Register<WindowManager>("WindowManager");
     engine::Template::Register<StageScene>("StageScene");
     engine::Template::Register<UI_Main>("UI_Main");
     engine::Template::Register<UI_WorldMap>("UI_WorldMap");

@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneTemplateTypes.h"
 #include "game/match/MatchManager.h"
-#include "game/services/ServicesTemplateTypes.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Engine.h"
@@ -14,12 +13,12 @@
 #include "engine/io/Template.h"
 #include "engine/ui/UIRoot.h"
 
-void StageScene::RegisterScenes(engine::Engine& engine, int stage, std::function<void(engine::Scene&)> built)
+void StageScene::RegisterScenes(engine::Engine& engine, int stage, std::function<void(engine::Scene&)> afterBuild)
 {
     engine.RegisterScene("Splash", [](engine::Scene& scene) { BuildSplash(scene); });
-    engine.RegisterScene("Threematch", [stage, built](engine::Scene& scene) {
-        if (Build(scene, stage) && built)
-            built(scene);
+    engine.RegisterScene("Threematch", [stage, afterBuild](engine::Scene& scene) {
+        if (Build(scene, stage) && afterBuild)
+            afterBuild(scene);
     });
 }
 
@@ -37,8 +36,7 @@ bool StageScene::Build(engine::Scene& scene, int stage)
         Util::Debug::LogError("the game scene could not be built");
         return false;
     }
-    // The phone's services: the clock, advertisements, analytics, games service and store.
-    AddServices(scene);
+    (void)scene;
     // What the controller's fields point at lives beside it in the scene.
     if (MatchManager* match = root->GetComponentInChildren<MatchManager>(true)) {
         match->m_gameField = root->Find("GameField");

@@ -19,9 +19,10 @@ public:
     int m_Stage = 0;
 
     // Registers the splash scene (loaded first) and the game scene on the engine; stage is
-    // started after the start-up when above 0; built runs on every game scene once it is made.
+    // started after the start-up when above 0.
+    // afterBuild runs on the game scene once it is built.
     static void RegisterScenes(engine::Engine& engine, int stage = 0,
-        std::function<void(engine::Scene&)> built = {});
+        std::function<void(engine::Scene&)> afterBuild = {});
     // Fills scene with the game scene; false (and a log line) when its template is missing.
     static bool Build(engine::Scene& scene, int stage = 0);
     // Fills scene with the splash scene; false when its template is missing.

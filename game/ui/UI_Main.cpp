@@ -2,9 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
-#include "game/core/TableDataManager.h"
 #include "game/ui/StageItemManager.h"
-#include "game/ui/TextIds.h"
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
@@ -25,8 +23,6 @@ void UI_Main::Load(const engine::TemplateFields& fields)
     Progress_barbg = fields.ComponentAt<engine::UISprite>("Progress_barbg");
     Porcess_txt = fields.ComponentAt<engine::UILabel>("Porcess_txt");
     titelbtn = fields.ComponentAt<engine::UISprite>("titelbtn");
-    m_titleLabel = fields.ComponentAt<engine::UILabel>("titleLabel");
-    m_playLabel = fields.ComponentAt<engine::UILabel>("playLabel");
     m_MaxProcess = fields.Int("m_MaxProcess", m_MaxProcess);
 }
 
@@ -43,19 +39,6 @@ void UI_Main::OnRelease()
     UI_Base::OnRelease();
     if (s_Instance == this)
         s_Instance = nullptr;
-}
-
-void UI_Main::ShowTexts()
-{
-    const TableDataManager& tables = TableDataManager::Instance();
-    if (tables.m_LocalizingData.empty())
-        return;
-    if (m_titleLabel)
-        m_titleLabel->SetText(tables.GetLocalizeText(TextIds::GameTitle));
-    if (m_playLabel)
-        m_playLabel->SetText(tables.GetLocalizeText(TextIds::Play));
-    if (Porcess_txt)
-        Porcess_txt->SetText(tables.GetLocalizeText(TextIds::Loading));
 }
 
 void UI_Main::ProgressLoading()
@@ -77,7 +60,6 @@ void UI_Main::ProgressState()
         Progress_bar->SetFillAmount(static_cast<float>(m_Process) / static_cast<float>(m_MaxProcess));
     if (m_Process > 9)
         ProgresstxtDisplay();
-    ShowTexts();
 }
 
 void UI_Main::ProgresstxtDisplay()

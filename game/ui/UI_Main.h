@@ -61,10 +61,6 @@ protected:
 
 private:
     engine::Task Playstart();
-    // The labels' words in the player's language (the text table arrives during loading).
-    void ShowTexts();
 
-    engine::UILabel* m_titleLabel = nullptr;
-    engine::UILabel* m_playLabel = nullptr;
     static inline UI_Main* s_Instance = nullptr;
 };

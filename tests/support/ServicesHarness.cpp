@@ -80,6 +80,8 @@ ServicesHarness::ServicesHarness(int screenWidth, int screenHeight)
     uiCamera = &h->AddCamera("UICamera", 1, 1.0f);
     uiCamera->SetCullingMask(1u << 5);
     game = &h->Create("GameManager").AddComponent<GameManager>();
+    // The services are tested on their own: no start-up task rewrites what a test stored.
+    game->m_StartUp = false;
     game->m_uICamera = uiCamera;
     PlayerAssetManager::Instance().SetGameDataSource([this] { return &game->m_GameData; });
     windows = &h->Create("Windows").AddComponent<RecordingWindowManager>();

@@ -10,9 +10,11 @@
 #include "game/ui/StageItemManager.h"
 #include "game/ui/UI_Main.h"
 #include "game/ui/UI_WorldMap.h"
+#include "game/ui/WindowManager.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Object.h"
+#include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/UISprite.h"
 
@@ -248,4 +250,18 @@ TEST(Road, PauseWritesProgressToDisk)
     h.engine.AppPause(true);
     GameSceneHarness::OpenStore(testing_support::TestOutputFolder());
     EXPECT_EQ(SecurityPlayerPrefs::GetInt(StoreKeys::MyGold, 0), 777);
+}
+
+// The back key on the map with no window open asks before quitting; it never quits by itself.
+TEST(Road, TheBackKeyOnTheMapAsksForTheQuitWindow)
+{
+    GameSceneHarness h(testing_support::ScratchFolder());
+    Returning("3");
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(WindowManager::Instance(), nullptr);
+    h.engine.BackKey();
+    h.Settle(0.5f);
+    EXPECT_TRUE(WindowManager::Instance()->IsActive(WindowIds::game_quit_window));
+    EXPECT_FALSE(engine::Device::IsQuitRequested());
+    EXPECT_EQ(h.game->GetGameState(), GAMESTATE::WorldMap);
 }
