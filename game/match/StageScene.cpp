@@ -15,14 +15,14 @@
 #include "game/match/MissionManager.h"
 #include "game/services/ServicesTemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
+#include "game/ui/WindowTemplateTypes.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/io/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
 
 namespace {
 
@@ -72,6 +72,12 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
 
     AddServices(scene);
 
+    // The windows draw on the interface camera; the back key and the pause on return are theirs.
+    engine::Object& uiRoot = scene.CreateObject("UIRoot");
+    uiRoot.SetLayer(InterfaceLayer);
+    uiRoot.AddComponent<engine::UIRoot>().SetCamera(&uiCamera);
+    AddWindows(uiRoot);
+
     StageScene& starter = scene.CreateObject("StageScene").AddComponent<StageScene>();
     starter.m_Stage = stage;
     return starter;
@@ -89,10 +95,6 @@ void StageScene::OnBegin()
 
 void StageScene::OnFrame()
 {
-    if (engine::Input::Get().BackKeyDown()) {
-        engine::Engine::Get().Quit();
-        return;
-    }
     if (m_framesToPlay < 0 || --m_framesToPlay > 0)
         return;
     m_framesToPlay = -1;

@@ -7,8 +7,8 @@ class Scene;
 }
 
 // The game scene as far as a stage needs it: cameras, pool, the board's managers, effects and
-// abilities, the display, the missions and the controller. It starts its stage and lets play begin once the field is
-// filled; the back key leaves the game.
+// abilities, the display, the missions, the controller, the services and the windows. It starts
+// its stage and lets play begin once the field is filled.
 class StageScene : public engine::Component {
 public:
     // The stage number started.

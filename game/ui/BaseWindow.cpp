@@ -42,6 +42,16 @@ void BaseWindow::Close()
     animation->CloseAni();
 }
 
+void BaseWindow::CloseThen(std::function<void()> next)
+{
+    CloseCall = std::move(next);
+    WindowManager* manager = WindowManager::Instance();
+    if (manager && manager->IsInterstitial())
+        manager->ShowInterstitial([this] { Close(); });
+    else
+        Close();
+}
+
 bool BaseWindow::OnButton(const std::string& method)
 {
     if (method == "Close" || method == "ExitClick") {

@@ -28,6 +28,9 @@ public:
     virtual void OnInit() {}
     // Closes this window after its close animation, when it has one.
     void Close();
+    // Leaves the window for what follows: next runs once the window is gone, after an
+    // interstitial advertisement when one is due.
+    void CloseThen(std::function<void()> next);
     // Runs the button handler of that name; false when this window has none. Every window
     // knows "Close" and "ExitClick", which only close it.
     virtual bool OnButton(const std::string& method);

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
+#include "game/services/AdManager.h"
 #include "game/ui/BackBaseWindow.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/TutorialManager.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -288,12 +290,22 @@ void WindowManager::ComeBack()
 
 void WindowManager::PlayPopup() const { SoundManager::Instance().PlayEffect("popup"); }
 
-bool WindowManager::IsShowAd() const { return false; }
+bool WindowManager::IsShowAd() const
+{
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsShowAd;
+}
 
-bool WindowManager::IsInterstitial() const { return false; }
+bool WindowManager::IsInterstitial() const
+{
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsInterstitial();
+}
 
 void WindowManager::ShowInterstitial(std::function<void()> done)
 {
-    if (done)
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowInterstitial(std::move(done));
+    else if (done)
         done();
 }
