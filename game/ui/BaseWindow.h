@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,20 @@ public:
     static void SetText(engine::UILabel* label, const std::string& text);
 
 protected:
+    // Runs the handler of that name from a window's table of its buttons; false when none matches.
+    template <class W>
+    static bool CallButton(
+        W& window, const std::string& method, std::initializer_list<std::pair<std::string_view, void (W::*)()>> table)
+    {
+        for (const auto& [name, handler] : table) {
+            if (name == method) {
+                (window.*handler)();
+                return true;
+            }
+        }
+        return false;
+    }
+
     void OnActivate() override;
     void OnDeactivate() override;
     void OnRelease() override;

@@ -61,15 +61,11 @@ void GameCenterWindow::logout()
 
 bool GameCenterWindow::OnButton(const std::string& method)
 {
-    if (method == "GoToLeaderBoard")
-        GoToLeaderBoard();
-    else if (method == "GotoAhievement")
-        GotoAhievement();
-    else if (method == "logout")
-        logout();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"GoToLeaderBoard", &GameCenterWindow::GoToLeaderBoard},
+                {"GotoAhievement", &GameCenterWindow::GotoAhievement},
+                {"logout", &GameCenterWindow::logout}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void GameCenterWindow::Load(const engine::TemplateFields& fields)

@@ -63,15 +63,11 @@ void GameQuitWindow::OnMoreGameClick() { engine::Device::OpenURL(m_developerPage
 
 bool GameQuitWindow::OnButton(const std::string& method)
 {
-    if (method == "GameQuit")
-        GameQuit();
-    else if (method == "KeepPlay")
-        KeepPlay();
-    else if (method == "OnMoreGameClick")
-        OnMoreGameClick();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"GameQuit", &GameQuitWindow::GameQuit},
+                {"KeepPlay", &GameQuitWindow::KeepPlay},
+                {"OnMoreGameClick", &GameQuitWindow::OnMoreGameClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void GameQuitWindow::Load(const engine::TemplateFields& fields)
