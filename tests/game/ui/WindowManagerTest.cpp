@@ -3,7 +3,9 @@
 #include "game/core/GameManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ui/BackBaseWindow.h"
+#include "game/ui/Banner.h"
 #include "game/ui/Child.h"
+#include "game/ui/Parent.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TutorialManager.h"
@@ -11,11 +13,13 @@
 #include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,6 +209,35 @@ TEST(WindowActions, AWindowWhoseCloseClipCannotPlayClosesAtOnce)
     window.Close();
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(closed, 1);
+}
+
+TEST(WindowActions, EachCloseAnimationEndsWithItsClipsEvent)
+{
+    struct Case {
+        const char* controller;
+        std::function<void(engine::Object&)> add;
+    };
+    const Case cases[] = {
+        {"ui/window", [](engine::Object& o) { o.AddComponent<Banner>(); }},
+        {"ui/window", [](engine::Object& o) { o.AddComponent<Child>(); }},
+        {"ui/window_parent", [](engine::Object& o) { o.AddComponent<Parent>(); }},
+    };
+    for (const Case& c : cases) {
+        WindowTestScene s;
+        engine::Object& object = s.harness.Create("animated", s.windows->m_windowRoot);
+        object.AddComponent<engine::Animator>().SetController(c.controller);
+        BaseWindow& window = object.AddComponent<BackBaseWindow>();
+        c.add(object);
+        s.harness.Advance(0.3f);
+        int closed = 0;
+        window.CloseCall = [&] { ++closed; };
+        window.Close();
+        s.harness.Step(2);
+        EXPECT_TRUE(object.ActiveSelf()) << c.controller;  // the clip plays first
+        s.Settle();
+        EXPECT_FALSE(object.ActiveSelf()) << c.controller;
+        EXPECT_EQ(closed, 1) << c.controller;
+    }
 }
 
 struct BackCase {
