@@ -197,6 +197,26 @@ TEST(WindowActions, TheCloseActionRunsOnceWhenTheWindowIsDeactivated)
     EXPECT_EQ(closed, 12);
 }
 
+TEST(WindowActions, LeavingAWindowShowsADueInterstitialAndThenRunsTheNextStepOnce)
+{
+    for (bool due : {false, true}) {
+        WindowTestScene s;
+        s.windows->interstitialDue = due;
+        int next = 0;
+        BaseWindow* rate = s.windows->Open(WindowIds::rate_window);
+        ASSERT_NE(rate, nullptr);
+        rate->CloseThen([&] { ++next; });
+        EXPECT_EQ(next, 0) << due;  // after the close clip
+        s.Settle();
+        EXPECT_EQ(next, 1) << due;
+        EXPECT_EQ(s.windows->interstitials, due ? 1 : 0);
+        EXPECT_FALSE(s.windows->IsActive(WindowIds::rate_window)) << due;
+        s.windows->Open(WindowIds::rate_window);
+        s.windows->CloseAll();
+        EXPECT_EQ(next, 1) << due;
+    }
+}
+
 TEST(WindowActions, AWindowWhoseCloseClipCannotPlayClosesAtOnce)
 {
     WindowTestScene s;
