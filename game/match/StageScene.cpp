@@ -14,6 +14,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
 #include "game/services/ServicesTemplateTypes.h"
+#include "game/ui/UITemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowTemplateTypes.h"
 
@@ -37,6 +38,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();
     RegisterEffectTemplateTypes();
+    RegisterUITemplateTypes();
 
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
     boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});

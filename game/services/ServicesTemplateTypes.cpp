@@ -8,6 +8,7 @@
 #include "game/services/GCIC_Manager.h"
 #include "game/services/GPGS_Manager.h"
 #include "game/services/GamesServiceScreen.h"
+#include "game/services/InAppPurchaser.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/ServiceOverlay.h"
 #include "game/services/ServiceStartup.h"
@@ -31,6 +32,7 @@ void RegisterServicesTemplateTypes()
     engine::Template::Register<AdOverlay>("AdOverlay");
     engine::Template::Register<ConsentForm>("ConsentForm");
     engine::Template::Register<GamesServiceScreen>("GamesServiceScreen");
+    engine::Template::Register<InAppPurchaser>("InAppPurchaser");
 }
 
 void AddServices(engine::Scene& scene)
@@ -43,5 +45,6 @@ void AddServices(engine::Scene& scene)
     ads.AddComponent<LocalAdNetwork>();
     ads.AddComponent<AdManager>();
     scene.CreateObject("GPGS_Manager").AddComponent<GPGS_Manager>();
+    scene.CreateObject("InAppPurchaser").AddComponent<InAppPurchaser>();
     scene.CreateObject("ServiceStartup").AddComponent<ServiceStartup>();
 }
