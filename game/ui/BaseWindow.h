@@ -6,8 +6,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace engine {
 class UILabel;
@@ -15,8 +13,7 @@ class UILabel;
 
 // The component at the root of every window. A window is made on its first opening and kept;
 // closing only deactivates it, and the one-shot actions chain what follows. Its template names
-// the buttons and the handler each one calls, "buttons": {"Frame/Ok": "OnOKClickButton"}, and
-// the labels that show a fixed text of the text table, "texts": {"Frame/Ok/Label": 11}.
+// the buttons and the handler each one calls: "buttons": {"Frame/Ok": "OnOKClickButton"}.
 class BaseWindow : public engine::Component {
 public:
     // The depth the window manager gave the window.
@@ -41,7 +38,7 @@ public:
 
     // The text of an id in the player's language; empty for an id below 0.
     static std::string LocalText(int id);
-    // Sets a label's text when the template has the label; the table's written line breaks break lines.
+    // Sets a label's text when the template has the label.
     static void SetText(engine::UILabel* label, const std::string& text);
 
 protected:
@@ -64,8 +61,6 @@ protected:
     void OnRelease() override;
 
 private:
-    // Labels with a fixed text, set in the player's language on every opening.
-    std::vector<std::pair<engine::UILabel*, int>> m_texts;
     // A close animation is playing; further closes wait for it.
     bool m_closing = false;
 };
