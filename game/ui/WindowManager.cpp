@@ -50,6 +50,11 @@ void WindowManager::OnCreate()
 {
     if (!s_Instance)
         s_Instance = this;
+    // A template sets the layer of its root only; the dimmer and the window root below the
+    // manager draw on the manager's layer.
+    for (engine::Object* part : {m_windowRoot, m_background})
+        if (part && GetObject().IsAncestorOf(*part))
+            part->SetLayer(GetObject().Layer(), true);
     BackgroundSetting();
 }
 
