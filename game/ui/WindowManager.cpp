@@ -216,7 +216,8 @@ void WindowManager::Forget(BaseWindow* window)
 
 void WindowManager::OnFrame()
 {
-    if (engine::Input::Get().BackKeyDown())
+    // One manager answers the back key, even when a scene holds a second one.
+    if (s_Instance == this && engine::Input::Get().BackKeyDown())
         BackKey();
 }
 
@@ -258,6 +259,8 @@ void WindowManager::BackKey()
 
 void WindowManager::OnAppPause(bool paused)
 {
+    if (s_Instance != this)
+        return;
     if (paused) {
         isPause = true;
         return;
