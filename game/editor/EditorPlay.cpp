@@ -19,9 +19,13 @@ bool EditorPlay::AttachIfHanded(engine::Scene& scene)
     if (!number)
         return false;
     // The scene starts its stage by number; the loader then gives the handed-over stage.
-    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         for (StageScene* starter : scene.Root(i)->GetComponentsInChildren<StageScene>(true))
             starter->m_Stage = *number;
+        // The start-up then goes straight to the stage screen.
+        for (GameManager* game : scene.Root(i)->GetComponentsInChildren<GameManager>(true))
+            game->isPlayFromEditor = true;
+    }
     engine::Object& object = scene.CreateObject("EditorPlay");
     object.AddComponent<EditorPlay>().m_Stage = *number;
     return true;

@@ -1,15 +1,23 @@
 #include "game/editor/EditorScene.h"
 
+#include "game/core/DataManager.h"
 #include "game/core/Debug.h"
 #include "game/editor/EditorManager.h"
 #include "game/editor/EditorTemplateTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
+
+void EditorScene::Register(engine::Engine& engine, int stage, const std::string& stageSources)
+{
+    DataManager::Path_Stage = stageSources;
+    engine.RegisterScene("EditorMode", [stage](engine::Scene& scene) { Build(scene, stage); });
+}
 
 EditorManager* EditorScene::Build(engine::Scene& scene, int stage, int set)
 {
@@ -25,7 +33,6 @@ EditorManager* EditorScene::Build(engine::Scene& scene, int stage, int set)
         Util::Debug::LogError("the editor's scene template scene/EditorMode is missing");
         return nullptr;
     }
-    // Made under an object of this scene: while a scene loads, another one may still be current.
     // The manager reads its stage at its first frame, so the numbers are set before it.
     engine::Object* root = layout->Instantiate(&scene.CreateObject("Editor"));
     if (!root)

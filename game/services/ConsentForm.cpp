@@ -7,6 +7,18 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 
+namespace {
+
+// The text table writes line breaks as the two characters \ and n.
+std::string WithLineBreaks(std::string text)
+{
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+} // namespace
+
 void ConsentForm::Load(const engine::TemplateFields& fields)
 {
     m_title = fields.ComponentAt<engine::UILabel>("title");
@@ -26,7 +38,7 @@ void ConsentForm::Ask(std::function<void(bool personalised)> answered)
     if (m_title)
         m_title->SetText(texts.GetLocalizeText(1305));
     if (m_body)
-        m_body->SetText(texts.GetLocalizeText(1306));
+        m_body->SetText(WithLineBreaks(texts.GetLocalizeText(1306)));
     if (m_agreeLabel)
         m_agreeLabel->SetText(texts.GetLocalizeText(1307));
     if (m_declineLabel)

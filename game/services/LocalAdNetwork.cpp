@@ -316,8 +316,26 @@ void LocalAdNetwork::PlaceBanner(Kind kind)
         back->SetSize(width, height);
     const float y = (rootHeight - height) / 2.0f;
     strip->GetTransform().SetLocalPosition({0, kind == TopBanner ? y : -y, 0});
-    if (auto* label = strip->GetComponentInChildren<engine::UILabel>(true))
-        label->SetText(TableDataManager::Instance().GetLocalizeText(1300));
+    // The strip shows its picture beside the word, the rectangle above it.
+    engine::Object* art = strip->FindChild("Art");
+    engine::Object* label = strip->FindChild("Label");
+    if (art && label) {
+        auto* picture = art->GetComponent<engine::UISprite>();
+        auto* text = label->GetComponent<engine::UILabel>();
+        if (kind == TopBanner) {
+            const float h = height * 0.76f;
+            picture->SetSize(h * 4 / 3, h);
+            art->GetTransform().SetLocalPosition({-width / 2 + 20 + h * 2 / 3, 0, 0});
+            label->GetTransform().SetLocalPosition({h * 2 / 3 + 10, 0, 0});
+        } else {
+            const float h = height * 0.62f;
+            picture->SetSize(h * 4 / 3, h);
+            art->GetTransform().SetLocalPosition({0, height * 0.12f, 0});
+            label->GetTransform().SetLocalPosition({0, -height * 0.36f, 0});
+        }
+        if (text)
+            text->SetText(TableDataManager::Instance().GetLocalizeText(1300));
+    }
 }
 
 bool LocalAdNetwork::BannerShow(Kind kind)

@@ -1,5 +1,6 @@
 #include "game/services/ServiceStartup.h"
 
+#include "game/core/TableDataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/FirebaseManager.h"
@@ -14,6 +15,12 @@ void ServiceStartup::OnBegin() { StartTask(Co_Start()); }
 
 engine::Task ServiceStartup::Co_Start()
 {
+    // The services show texts and draw the hot-time reward from the tables.
+    TableDataManager& tables = TableDataManager::Instance();
+    if (tables.m_LocalizingData.empty())
+        tables.Load_LocalizingTable();
+    if (tables.m_FreeRewardlist.empty())
+        tables.Load_FreeCoinReward();
     if (GPGS_Manager* games = GPGS_Manager::Instance(); games && engine::AppInfo::IsNetworkReachable() && !games->IsAuthenticated())
         games->LoginGPGS();
     auto answered = std::make_shared<bool>(false);

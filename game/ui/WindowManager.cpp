@@ -22,16 +22,11 @@
 
 namespace {
 
-// The game manager's input switch, once it has one; input counts as allowed before that.
-template <class G>
-bool TouchAllowed(const G& game)
+// Input is blocked by the game manager's switch (a modal action runs) or by the engine's touch lock.
+bool TouchAllowed()
 {
-    if constexpr (requires { bool(game.IsTouch); })
-        return game.IsTouch;
-    else if constexpr (requires { bool(game.IsTouch()); })
-        return game.IsTouch();
-    else
-        return !engine::Input::Get().TouchLocked();
+    const GameManager* game = GameManager::Instance();
+    return (!game || game->IsTouch) && !engine::Input::Get().TouchLocked();
 }
 
 // The panel a window's depth is read from: the one on its root, else the one drawing it.
@@ -227,8 +222,7 @@ void WindowManager::BackKey()
         tutorial->OnClick_Skip();
         return;
     }
-    GameManager* game = GameManager::Instance();
-    if (game && !TouchAllowed(*game))
+    if (!TouchAllowed())
         return;
     if (!m_backWindowList.empty()) {
         while (!m_backWindowList.empty()) {
@@ -242,6 +236,7 @@ void WindowManager::BackKey()
         BackgroundSetting();
         return;
     }
+    GameManager* game = GameManager::Instance();
     if (!game)
         return;
     switch (game->GetGameState()) {

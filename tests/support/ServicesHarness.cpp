@@ -47,7 +47,11 @@ ServicesHarness::ServicesHarness(int screenWidth, int screenHeight)
     engine::DeviceClock::SetNowOverride([this] { return now; });
     engine::DeviceClock::SetLocalOffsetOverride(localOffset);
     engine::AppInfo::SetNetworkReachableOverride(true);
-    const fs::path scratch = testing_support::ScratchFolder();
+    // A fresh state folder per harness; screenshots beside it stay.
+    static int made = 0;
+    const fs::path scratch = testing_support::TestOutputFolder() / ("services_state_" + std::to_string(made++));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
     engine::Device::SetDataFolder(scratch / "data");
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     SecurityPlayerPrefs::Init(kSecrets, scratch / "preferences.json");

@@ -16,7 +16,9 @@ TEST(ScreenshotCommand, WritesThePngOfTheLastFrame)
     if (!std::filesystem::exists("threematch"))
         GTEST_SKIP() << "the game binary is built with the whole build";
     auto shot = testing_support::ScratchFolder() / "shot.png";
-    SDL_Surface* image = testing_support::RunGameScreenshot("--frames 5 --size 180x320", shot);
+    // The player's progress stays out of it.
+    SDL_Surface* image = testing_support::RunGameScreenshot(
+        "--data-dir '" + shot.parent_path().string() + "' --frames 5 --size 180x320", shot);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->w, 180);
     EXPECT_EQ(image->h, 320);

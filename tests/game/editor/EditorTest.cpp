@@ -433,6 +433,9 @@ TEST_F(Editor, APaintedStagePlaysAndComesBackToTheEditor)
 
     // Play: the stage is saved where the packer reads it, then the game starts it from memory.
     Click(ScreenOf(*Find(editor, "Buttons/Play")));
+    // The start-up runs a step a frame, then the stage starts.
+    for (int frame = 0; frame < 60 && !(MatchManager::Instance() && MatchManager::Instance()->m_CSD); ++frame)
+        h.Step();
     h.Step(4);
     EXPECT_EQ(EditorManager::Instance(), nullptr);
     std::optional<Stage> file = DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(902, 0));
