@@ -59,13 +59,10 @@ void AgreementWindow::OnClickCancel() { engine::Device::Quit(); }
 
 bool AgreementWindow::OnButton(const std::string& method)
 {
-    if (method == "OnClickOk")
-        OnClickOk();
-    else if (method == "OnClickCancel")
-        OnClickCancel();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"OnClickOk", &AgreementWindow::OnClickOk},
+                {"OnClickCancel", &AgreementWindow::OnClickCancel}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void AgreementWindow::Load(const engine::TemplateFields& fields)

@@ -42,6 +42,16 @@ void BaseWindow::Close()
     animation->CloseAni();
 }
 
+void BaseWindow::CloseThen(std::function<void()> next)
+{
+    CloseCall = std::move(next);
+    WindowManager* manager = WindowManager::Instance();
+    if (manager && manager->IsInterstitial())
+        manager->ShowInterstitial([this] { Close(); });
+    else
+        Close();
+}
+
 bool BaseWindow::OnButton(const std::string& method)
 {
     if (method == "Close" || method == "ExitClick") {
@@ -53,14 +63,6 @@ bool BaseWindow::OnButton(const std::string& method)
 
 void BaseWindow::Load(const engine::TemplateFields& fields)
 {
-    const nlohmann::json& texts = fields.Json().value("texts", nlohmann::json::object());
-    for (const auto& [path, id] : texts.items()) {
-        engine::UILabel* label = Below<engine::UILabel>(fields, path);
-        if (label && id.is_number_integer())
-            m_texts.emplace_back(label, id.get<int>());
-        else
-            Util::Debug::LogError("window text label missing or without a text id: " + path);
-    }
     const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
     for (const auto& [path, method] : buttons.items()) {
         engine::UIButton* button = Below<engine::UIButton>(fields, path);
@@ -84,27 +86,13 @@ std::string BaseWindow::LocalText(int id)
 
 void BaseWindow::SetText(engine::UILabel* label, const std::string& text)
 {
-    if (!label)
-        return;
-    // The text table writes line breaks as the two characters \ and n.
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            shown += '\n';
-            ++i;
-        } else {
-            shown += text[i];
-        }
-    }
-    label->SetText(shown);
+    if (label)
+        label->SetText(text);
 }
 
 void BaseWindow::OnActivate()
 {
     m_closing = false;
-    for (auto& [label, id] : m_texts)
-        SetText(label, LocalText(id));
     // Taken out first, so an action that reopens the window sets a fresh one.
     if (auto call = std::exchange(OpenCall, nullptr))
         call();

@@ -59,13 +59,10 @@ void BigNoticeWindow::CheckBtn()
 
 bool BigNoticeWindow::OnButton(const std::string& method)
 {
-    if (method == "ButtonClick")
-        ButtonClick();
-    else if (method == "CheckBtn")
-        CheckBtn();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"ButtonClick", &BigNoticeWindow::ButtonClick},
+                {"CheckBtn", &BigNoticeWindow::CheckBtn}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void BigNoticeWindow::Load(const engine::TemplateFields& fields)

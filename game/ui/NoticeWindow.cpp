@@ -22,10 +22,9 @@ void NoticeWindow::ButtonClick()
 
 bool NoticeWindow::OnButton(const std::string& method)
 {
-    if (method != "ButtonClick")
-        return BackBaseWindow::OnButton(method);
-    ButtonClick();
-    return true;
+    return CallButton(*this, method,
+               {{"ButtonClick", &NoticeWindow::ButtonClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void NoticeWindow::Load(const engine::TemplateFields& fields)

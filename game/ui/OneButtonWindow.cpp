@@ -75,13 +75,10 @@ void OneButtonWindow::BackButtonClick() { OnOKClickButton(); }
 
 bool OneButtonWindow::OnButton(const std::string& method)
 {
-    if (method == "OnOKClickButton")
-        OnOKClickButton();
-    else if (method == "Show")
-        Show();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"OnOKClickButton", &OneButtonWindow::OnOKClickButton},
+                {"Show", &OneButtonWindow::Show}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void OneButtonWindow::Load(const engine::TemplateFields& fields)

@@ -44,13 +44,10 @@ void RateWindow::ExitClick()
 
 bool RateWindow::OnButton(const std::string& method)
 {
-    if (method == "moveToRate")
-        moveToRate();
-    else if (method == "ExitClick")
-        ExitClick();
-    else
-        return BackBaseWindow::OnButton(method);
-    return true;
+    return CallButton(*this, method,
+               {{"moveToRate", &RateWindow::moveToRate},
+                {"ExitClick", &RateWindow::ExitClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void RateWindow::Load(const engine::TemplateFields& fields)

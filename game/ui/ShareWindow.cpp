@@ -23,10 +23,9 @@ void ShareWindow::ButtonClick()
 
 bool ShareWindow::OnButton(const std::string& method)
 {
-    if (method != "ButtonClick")
-        return BackBaseWindow::OnButton(method);
-    ButtonClick();
-    return true;
+    return CallButton(*this, method,
+               {{"ButtonClick", &ShareWindow::ButtonClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void ShareWindow::Load(const engine::TemplateFields& fields)

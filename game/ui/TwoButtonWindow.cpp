@@ -22,8 +22,7 @@ void TwoButtonWindow::BackButtonClick() { OnCloseClickButton(); }
 
 bool TwoButtonWindow::OnButton(const std::string& method)
 {
-    if (method != "OnCloseClickButton")
-        return OneButtonWindow::OnButton(method);
-    OnCloseClickButton();
-    return true;
+    return CallButton(*this, method,
+               {{"OnCloseClickButton", &TwoButtonWindow::OnCloseClickButton}}) ||
+           OneButtonWindow::OnButton(method);
 }

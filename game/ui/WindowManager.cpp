@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
+#include "game/services/AdManager.h"
 #include "game/ui/BackBaseWindow.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/TutorialManager.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,11 @@ void WindowManager::OnCreate()
 {
     if (!s_Instance)
         s_Instance = this;
+    // A template sets the layer of its root only; the dimmer and the window root below the
+    // manager draw on the manager's layer.
+    for (engine::Object* part : {m_windowRoot, m_background})
+        if (part && GetObject().IsAncestorOf(*part))
+            part->SetLayer(GetObject().Layer(), true);
     BackgroundSetting();
 }
 
@@ -204,7 +211,8 @@ void WindowManager::Forget(BaseWindow* window)
 
 void WindowManager::OnFrame()
 {
-    if (engine::Input::Get().BackKeyDown())
+    // One manager answers the back key, even when a scene holds a second one.
+    if (s_Instance == this && engine::Input::Get().BackKeyDown())
         BackKey();
 }
 
@@ -246,6 +254,8 @@ void WindowManager::BackKey()
 
 void WindowManager::OnAppPause(bool paused)
 {
+    if (s_Instance != this)
+        return;
     if (paused) {
         isPause = true;
         return;
@@ -283,12 +293,22 @@ void WindowManager::ComeBack()
 
 void WindowManager::PlayPopup() const { SoundManager::Instance().PlayEffect("popup"); }
 
-bool WindowManager::IsShowAd() const { return false; }
+bool WindowManager::IsShowAd() const
+{
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsShowAd;
+}
 
-bool WindowManager::IsInterstitial() const { return false; }
+bool WindowManager::IsInterstitial() const
+{
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsInterstitial();
+}
 
 void WindowManager::ShowInterstitial(std::function<void()> done)
 {
-    if (done)
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowInterstitial(std::move(done));
+    else if (done)
         done();
 }

@@ -3,7 +3,9 @@
 #include "game/core/GameManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ui/BackBaseWindow.h"
+#include "game/ui/Banner.h"
 #include "game/ui/Child.h"
+#include "game/ui/Parent.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TutorialManager.h"
@@ -11,11 +13,13 @@
 #include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +197,26 @@ TEST(WindowActions, TheCloseActionRunsOnceWhenTheWindowIsDeactivated)
     EXPECT_EQ(closed, 12);
 }
 
+TEST(WindowActions, LeavingAWindowShowsADueInterstitialAndThenRunsTheNextStepOnce)
+{
+    for (bool due : {false, true}) {
+        WindowTestScene s;
+        s.windows->interstitialDue = due;
+        int next = 0;
+        BaseWindow* rate = s.windows->Open(WindowIds::rate_window);
+        ASSERT_NE(rate, nullptr);
+        rate->CloseThen([&] { ++next; });
+        EXPECT_EQ(next, 0) << due;  // after the close clip
+        s.Settle();
+        EXPECT_EQ(next, 1) << due;
+        EXPECT_EQ(s.windows->interstitials, due ? 1 : 0);
+        EXPECT_FALSE(s.windows->IsActive(WindowIds::rate_window)) << due;
+        s.windows->Open(WindowIds::rate_window);
+        s.windows->CloseAll();
+        EXPECT_EQ(next, 1) << due;
+    }
+}
+
 TEST(WindowActions, AWindowWhoseCloseClipCannotPlayClosesAtOnce)
 {
     WindowTestScene s;
@@ -205,6 +229,35 @@ TEST(WindowActions, AWindowWhoseCloseClipCannotPlayClosesAtOnce)
     window.Close();
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(closed, 1);
+}
+
+TEST(WindowActions, EachCloseAnimationEndsWithItsClipsEvent)
+{
+    struct Case {
+        const char* controller;
+        std::function<void(engine::Object&)> add;
+    };
+    const Case cases[] = {
+        {"ui/window", [](engine::Object& o) { o.AddComponent<Banner>(); }},
+        {"ui/window", [](engine::Object& o) { o.AddComponent<Child>(); }},
+        {"ui/window_parent", [](engine::Object& o) { o.AddComponent<Parent>(); }},
+    };
+    for (const Case& c : cases) {
+        WindowTestScene s;
+        engine::Object& object = s.harness.Create("animated", s.windows->m_windowRoot);
+        object.AddComponent<engine::Animator>().SetController(c.controller);
+        BaseWindow& window = object.AddComponent<BackBaseWindow>();
+        c.add(object);
+        s.harness.Advance(0.3f);
+        int closed = 0;
+        window.CloseCall = [&] { ++closed; };
+        window.Close();
+        s.harness.Step(2);
+        EXPECT_TRUE(object.ActiveSelf()) << c.controller;  // the clip plays first
+        s.Settle();
+        EXPECT_FALSE(object.ActiveSelf()) << c.controller;
+        EXPECT_EQ(closed, 1) << c.controller;
+    }
 }
 
 struct BackCase {

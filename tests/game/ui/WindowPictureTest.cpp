@@ -3,6 +3,8 @@
 #include "tests/support/FrameCapture.h"
 
 #include "game/ui/AgreementWindow.h"
+#include "game/ui/BigNoticeWindow.h"
+#include "game/ui/OneButtonWindow.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/WindowManager.h"
@@ -66,5 +68,33 @@ INSTANTIATE_TEST_SUITE_P(Shots, WindowPicture,
         return std::string(info.param.code) + "_" + std::to_string(info.param.width) + "x" +
                std::to_string(info.param.height);
     });
+
+} // namespace
+
+namespace {
+
+// The other prompts, once, at the tall size.
+TEST(WindowPicture, TheOtherPromptsInEnglish)
+{
+    WindowTestScene s(1080, 2340, true);
+    s.SetLanguage(Language::EN);
+    const std::pair<WindowIds, const char*> windows[] = {{WindowIds::rate_window, "rate"},
+        {WindowIds::game_center_window, "game_center"}, {WindowIds::one_button_window, "one_button"},
+        {WindowIds::shar_window, "share"}, {WindowIds::big_notice_window, "big_notice"},
+        {WindowIds::privacy_policy_window, "privacy_policy"}};
+    for (auto [id, name] : windows) {
+        BaseWindow* window = s.windows->Open(id);
+        ASSERT_NE(window, nullptr) << name;
+        if (auto* one = dynamic_cast<OneButtonWindow*>(window))
+            one->SetUIByCoinGet(250, nullptr);
+        if (auto* big = dynamic_cast<BigNoticeWindow*>(window))
+            big->notice_setting(BaseWindow::LocalText(151), nullptr);
+        s.harness.Advance(0.26f);
+        s.capture->Draw();
+        s.capture->Save(std::string("window_") + name + "_en_1080x2340.png");
+        s.windows->Close(id);
+        s.harness.Step();
+    }
+}
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "game/core/TableDataManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ui/BackBaseWindow.h"
+#include "game/ui/LabelTextSetter.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UITemplateTypes.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/WindowTemplateTypes.h"
 
@@ -23,6 +25,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
@@ -61,6 +64,9 @@ WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(widt
     engine::AudioBackend::Set(std::move(recorder));
     engine::RenderTypes::Register();
     RegisterWindowTemplateTypes();
+    RegisterUITemplateTypes();
+    // Labels take their texts as the game's do.
+    LabelTextSetter::Install();
     engine::Template::Register<SpyWindowManager>("WindowManager");
     if (art) {
         capture = std::make_unique<FrameCapture>(harness);
@@ -92,6 +98,9 @@ WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(widt
 WindowTestScene::~WindowTestScene()
 {
     capture.reset();
+    engine::UILabel::SetTextHook(nullptr);
+    TableDataManager::RightToLeftChanged = nullptr;
+    LabelTextSetter::isArabic = false;
     engine::Atlas::Unregister("ui");
     engine::Template::Register<WindowManager>("WindowManager");
     engine::AudioBackend::Set(std::make_unique<engine::NullAudioBackend>());
