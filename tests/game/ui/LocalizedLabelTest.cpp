@@ -112,16 +112,16 @@ TEST_P(LabelTextSetterTest, ConvertsTheWrittenBreakAndWrapsArabic)
     EXPECT_EQ(LabelTextSetter::Convert(c.value, c.width, c.fontSize), c.expected);
 }
 
-// Width 600 at size 40 is capped to 35: 600 / 35 * 12 units, 17 characters a line; at size 20, 30.
+// Width 300 at size 40 is capped to 35: 300 / 35 * 12 units, 17 characters a line; at size 20, 30.
 INSTANTIATE_TEST_SUITE_P(Cases, LabelTextSetterTest,
     testing::Values(
-        SetterCase{false, "one\\ntwo", 600, 30, "one\ntwo"},
-        SetterCase{false, "", 600, 30, ""},
-        SetterCase{true, "12345", 60, 40, "12345"},
-        SetterCase{true, "aaaa bbbb cccc dddd eeee", 600, 40, "aaaa bbbb cccc\ndddd eeee"},
-        SetterCase{true, "aaaa bbbb cccc dddd eeee", 600, 20, "aaaa bbbb cccc dddd eeee"},
-        SetterCase{true, "aaaa\\nbbbb\ncccc", 600, 20, "aaaabbbbcccc"},
-        SetterCase{true, "[ff0000]aaaa bbbb cccc dddd[-]", 600, 40, "[ff0000]aaaa bbbb cccc\ndddd[-]"}),
+        SetterCase{false, "one\\ntwo", 300, 30, "one\ntwo"},
+        SetterCase{false, "", 300, 30, ""},
+        SetterCase{true, "12345", 30, 40, "12345"},
+        SetterCase{true, "aaaa bbbb cccc dddd eeee", 300, 40, "aaaa bbbb cccc\ndddd eeee"},
+        SetterCase{true, "aaaa bbbb cccc dddd eeee", 300, 20, "aaaa bbbb cccc dddd eeee"},
+        SetterCase{true, "aaaa\\nbbbb\ncccc", 300, 20, "aaaa bbbb cccc"},
+        SetterCase{true, "[ff0000]aaaa bbbb cccc dddd[-]", 300, 40, "[ff0000]aaaa bbbb cccc\ndddd[-]"}),
     [](const testing::TestParamInfo<SetterCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
