@@ -76,10 +76,10 @@ void TableDataManager::SetCurrentLanguage(Language language)
 std::optional<std::string> TableDataManager::LoadFromResourceZip(const std::string& path) const
 {
     // A missing table is reported by its loader, which knows what stays empty.
-    std::optional<std::string> bytes = engine::Resources::ReadBytes(path);
+    std::optional<std::string> bytes = engine::Resources::ReadBytes(path, DataManager::MaxArchiveBytes);
     if (!bytes)
         return std::nullopt;
-    return DataManager::UnzipResource(path, *bytes);
+    return DataManager::UnzipResource(path, *bytes, DataManager::MaxTableBytes);
 }
 
 std::optional<std::string> TableDataManager::TableText(const std::string& path) const
