@@ -254,7 +254,7 @@ std::string GameData::ToCloudJson() const
 
 std::optional<GameData> GameData::FromCloudJson(std::string_view text, std::string& fault)
 {
-    auto data = DataManager::Parse<GameData>(text, fault);
+    auto data = DataManager::Parse<GameData>(text, fault, DataManager::MaxStoredRecordBytes);
     if (!data)
         Report("cloud copy refused: " + fault);
     return data;

@@ -39,7 +39,9 @@ void ReadTable(const std::optional<std::string>& text, const std::string& path, 
         Util::Debug::Log(path + " is missing; the table stays empty");
         return;
     }
-    if (auto fault = TableReader::Read<Row>(*text, add))
+    if (TableReader::Records(*text).empty())
+        Util::Debug::LogError(path + " has no rows; the table stays empty");
+    else if (auto fault = TableReader::Read<Row>(*text, add))
         Util::Debug::LogError(describe(*fault));
     else if (TableReader::HasRecordsAfterEnd(*text))
         Util::Debug::LogWarning(path + ": rows after an empty line are ignored");
