@@ -69,6 +69,16 @@ std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, 
         return std::nullopt;
     }
 
+    // Only what our packer writes is opened: libzip leaks what it set up for an entry whose
+    // encryption or compression it then finds it cannot handle.
+    const bool knownEncryption = !(stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+        || stat.encryption_method == ZIP_EM_NONE || stat.encryption_method == ZIP_EM_TRAD_PKWARE;
+    const bool knownCompression = !(stat.valid & ZIP_STAT_COMP_METHOD)
+        || stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE;
+    if(!knownEncryption || !knownCompression) {
+        Report("archive entry uses an encryption or compression we do not write");
+        return std::nullopt;
+    }
     if((stat.valid & ZIP_STAT_SIZE) && stat.size > maxBytes) {
         Report("archive entry declares " + std::to_string(stat.size) + " bytes, over the bound of "
                + std::to_string(maxBytes));

@@ -1,5 +1,7 @@
 #include "engine/io/Zip.h"
 
+#include "engine/io/Files.h"
+
 #include <gtest/gtest.h>
 
 using engine::Zip;
@@ -69,6 +71,12 @@ TEST(Zip, DamagedArchivesGiveNone)
     std::string flipped = *archive;
     flipped[flipped.size() / 3] ^= 0x5A;
     EXPECT_FALSE(Zip::ReadFirstEntry(flipped, "pw", kBound));
+
+    // Found by fuzzing: an entry marked with an encryption libzip cannot undo, which it used to
+    // leak the opened entry on.
+    auto unknown = engine::Files::ReadBytes(std::string(THREEMATCH_TEST_DATA) + "/../fuzz/corpus/archive/leak-unknown-encryption");
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(Zip::ReadFirstEntry(*unknown, "fuzz", kBound));
 }
 
 TEST(Zip, EntriesPastTheBoundAreRefusedBeforeOrWhileInflating)
