@@ -46,8 +46,8 @@ class ActiveChanges : public testing::TestWithParam<ActiveCase> {};
 
 TEST_P(ActiveChanges, HooksRunOnlyOnRealChanges)
 {
+    Counts c; // outlives the engine, whose end releases what is left
     EngineHarness h;
-    Counts c;
     Object& parent = h.Create("parent");
     Object& child = h.Create("child", &parent);
     child.AddComponent<Counter>(c);
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, ActiveChanges,
 
 TEST(Lifecycle, CreateWaitsForFirstActivationAndBeginPrecedesFirstFrame)
 {
+    Counts c; // outlives the engine, whose end releases what is left
     EngineHarness h;
-    Counts c;
     Object& o = h.Create("o");
     o.SetActive(false);
     o.AddComponent<Counter>(c);
@@ -123,11 +123,11 @@ TEST(Lifecycle, DestroyDeactivatesThenReleasesAtFrameEnd)
 
 TEST(Lifecycle, SceneLoadReplacesObjectsButKeepsThoseKeptAcrossLoads)
 {
+    Counts kept, dropped; // outlive the engine, whose end releases the kept object
     EngineHarness h;
     h.Engine().RegisterScene("one", [](Scene& s) { s.CreateObject("fromOne"); });
     h.Engine().RegisterScene("two", [](Scene& s) { s.CreateObject("fromTwo"); });
     ASSERT_TRUE(h.Engine().LoadScene("one"));
-    Counts kept, dropped;
     Object& keeper = h.Scene().CreateObject("keeper");
     keeper.AddComponent<Counter>(kept);
     h.Engine().KeepAcrossLoads(keeper);
