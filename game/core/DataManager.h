@@ -110,7 +110,8 @@ public:
         std::optional<T> record = Parse<T>(text, fault, MaxStoredRecordBytes);
         if (!record) {
             Util::Debug::Log("error Load Data " + key + " " + fault);
-            SecurityPlayerPrefs::ReportDamage(key, fault);
+            // The fault may quote the text, so the line names only the key.
+            SecurityPlayerPrefs::ReportDamage(key, "it is not a whole record");
         }
         return record;
     }
