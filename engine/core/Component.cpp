@@ -37,6 +37,7 @@ void Component::UpdateLive()
             if (m_live || !WantsLive()) return;
         }
         m_live = true;
+        if (!m_begun) Engine::Get().QueueBegin(this);
         OnActivate();
     } else if (!want && m_live) {
         m_live = false;

@@ -154,24 +154,30 @@ void Engine::RunFrame()
 
 void Engine::BeginPass()
 {
+    if (m_unbegun.empty()) return;
+    // Registration order, as though every component were walked; the list holds those
+    // activated since, in the order they were activated.
+    std::stable_sort(m_unbegun.begin(), m_unbegun.end(), [](Component* a, Component* b) {
+        return (a ? a->m_frameIndex : 0) < (b ? b->m_frameIndex : 0);
+    });
+    for (size_t i = 0; i < m_unbegun.size(); ++i)
+        if (m_unbegun[i]) m_unbegun[i]->m_beginSlot = i;
     // Index loop up to the growing size: components made in OnBegin also begin now.
-    bool begun = false;
     for (size_t i = 0; i < m_unbegun.size(); ++i) {
         Component* c = m_unbegun[i];
         if (c && c->m_live && !c->m_begun) {
             c->m_begun = true;
-            begun = true;
             c->OnBegin();
         }
     }
-    if (!begun) return;
-    // Those that began leave the list; the inactive ones wait for their activation.
+    // Those that began leave the list, and so do those deactivated before they could:
+    // their next activation queues them again.
     for (Component*& c : m_unbegun)
-        if (c && c->m_begun) {
+        if (c) {
             c->m_beginSlot = static_cast<size_t>(-1);
             c = nullptr;
         }
-    Compact(m_unbegun, &Component::m_beginSlot);
+    m_unbegun.clear();
 }
 
 template <class Hook>
@@ -285,8 +291,6 @@ void Engine::RegisterComponent(Component* component)
     static Component plain;
     component->m_frameIndex = m_components.size();
     m_components.push_back(component);
-    component->m_beginSlot = m_unbegun.size();
-    m_unbegun.push_back(component);
     if (HasOwn(component, &Component::OnFrame, plain)) {
         component->m_frameSlot = m_framers.size();
         m_framers.push_back(component);
@@ -295,6 +299,13 @@ void Engine::RegisterComponent(Component* component)
         component->m_lateSlot = m_laters.size();
         m_laters.push_back(component);
     }
+}
+
+void Engine::QueueBegin(Component* component)
+{
+    if (component->m_beginSlot < m_unbegun.size() && m_unbegun[component->m_beginSlot] == component) return;
+    component->m_beginSlot = m_unbegun.size();
+    m_unbegun.push_back(component);
 }
 
 void Engine::UnregisterComponent(Component* component)

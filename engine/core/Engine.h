@@ -90,6 +90,7 @@ public:
     std::uint64_t RegisterObject(Object* object);
     void UnregisterObject(Object* object);
     void RegisterComponent(Component* component);
+    void QueueBegin(Component* component);
     void UnregisterComponent(Component* component);
     void QueueDestroy(Object* object);
     void AddCamera(Camera* camera);
