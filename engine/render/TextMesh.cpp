@@ -318,10 +318,13 @@ void TextMesh::Collect(DrawList& list)
 {
     if (m_dirty) Build();
     DropStaleTexture();
+    // The glyph page is let go once it is a texture; a new renderer needs it built again.
+    if (!m_texture && !m_page && !m_vertices.empty()) Build();
     if (!m_texture && m_page) {
         if (Renderer* renderer = Renderer::Main()) {
             m_texture = Texture::FromSurface(renderer->Handle(), m_page.get());
             m_textureRenderer = renderer;
+            if (m_texture) m_page.reset();
         }
     }
     if (!m_texture || m_vertices.empty() || m_color.a <= 0) return;
