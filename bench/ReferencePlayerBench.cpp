@@ -31,5 +31,6 @@ void BM_ReferencePlayerPlaysAStage(benchmark::State& state)
 
 } // namespace
 
-// A plain stage, an obstacle stage and a belt stage.
-BENCHMARK(BM_ReferencePlayerPlaysAStage)->Arg(5)->Arg(81)->Arg(235)->Unit(benchmark::kMillisecond)->Iterations(4);
+// A plain stage, an obstacle stage and a belt stage. The look-ahead runs in forked copies,
+// whose work this process's CPU time does not see, so the clock on the wall is the measure.
+BENCHMARK(BM_ReferencePlayerPlaysAStage)->Arg(5)->Arg(81)->Arg(235)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();

@@ -335,10 +335,12 @@ std::vector<PlayResult> PlayerPool::Run(const std::vector<Job>& jobs, int worker
             for (std::size_t i; (i = shared->next.fetch_add(1)) < jobs.size();) {
                 const auto start = std::chrono::steady_clock::now();
                 slots[i] = ReferencePlayer::Play(jobs[i].stage, jobs[i].seed, own);
-                if (options.progress)
-                    std::fprintf(stderr, "played stage %d seed %u: %s in %d moves, %.1f s\n", jobs[i].stage, jobs[i].seed,
-                        slots[i].broken ? "broken" : slots[i].cleared ? "cleared" : "failed", slots[i].movesUsed,
+                if (options.progress) {
+                    const PlayResult& p = slots[i];
+                    std::fprintf(stderr, "play,%d,%u,%d,%d,%d,%d,%d,%.1f s\n", p.stage, p.seed, p.cleared, p.movesLeft,
+                        p.movesUsed, p.score, p.broken,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                }
             }
             _exit(0);
         }

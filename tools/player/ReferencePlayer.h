@@ -36,7 +36,7 @@ public:
         std::filesystem::path stageFolder;
         // Frames a move may take to settle before the play is given up.
         int maxFramesPerMove = 2400;
-        // Each finished play is reported on stderr.
+        // Each finished play is reported on stderr as "play," and its CSV row, then its time.
         bool progress = false;
     };
 

@@ -80,12 +80,12 @@ std::set<std::string> StageFeatures::Of(const Stage& stage)
 
 std::string StageFeatures::Summary(const Stage& stage)
 {
-    static const std::set<std::string> plain = {"item:Normal", "item:None", "panel:Default_Full", "panel:Default_Empty", "drop:U"};
+    static const std::set<std::string> plain = {"item:Normal", "item:None", "panel:Default_Full", "drop:U"};
     std::string text;
     for (const std::string& f : Of(stage)) {
         if (plain.count(f) || f.rfind("mission:", 0) == 0 || f.rfind("creator:", 0) == 0)
             continue;
-        std::string shown = f.substr(f.find(':') + 1);
+        std::string shown = f == "panel:Default_Empty" ? "holes" : f.substr(f.find(':') + 1);
         if (f.rfind("drop:", 0) == 0 || f.rfind("belt:", 0) == 0)
             shown = f;
         text += (text.empty() ? "" : ", ") + shown;

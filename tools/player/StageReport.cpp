@@ -24,6 +24,39 @@ std::int64_t Round100(double v) { return static_cast<std::int64_t>(std::llround(
 
 } // namespace
 
+std::vector<PlayResult> StageReport::ReadPlays(const std::filesystem::path& file)
+{
+    std::vector<PlayResult> plays;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        PlayResult p;
+        int cleared = 0, broken = 0;
+        unsigned seed = 0;
+        if (std::sscanf(line.c_str(), "%d,%u,%d,%d,%d,%d,%d", &p.stage, &seed, &cleared, &p.movesLeft, &p.movesUsed,
+                &p.score, &broken) == 7) {
+            p.seed = seed;
+            p.cleared = cleared != 0;
+            p.broken = broken != 0;
+            plays.push_back(p);
+        }
+    }
+    return plays;
+}
+
+bool StageReport::WritePlays(const std::filesystem::path& file, std::vector<PlayResult> plays)
+{
+    std::sort(plays.begin(), plays.end(),
+        [](const PlayResult& a, const PlayResult& b) { return a.stage != b.stage ? a.stage < b.stage : a.seed < b.seed; });
+    std::ostringstream out;
+    out << "stage,seed,cleared,moves_left,moves_used,score,broken\n";
+    for (const PlayResult& p : plays)
+        out << p.stage << ',' << p.seed << ',' << p.cleared << ',' << p.movesLeft << ',' << p.movesUsed << ',' << p.score
+            << ',' << p.broken << '\n';
+    return engine::Files::WriteBytes(file, out.str());
+}
+
 std::vector<StageSummary> StageReport::Summarise(const std::vector<PlayResult>& plays)
 {
     std::map<int, std::vector<const PlayResult*>> byStage;
@@ -167,7 +200,7 @@ bool StageReport::Write(const std::filesystem::path& folder, const std::vector<S
     }
     std::ostringstream md;
     md << "# Stage report\n\n"
-       << "Written by the reference player (`./run stages-report`): every stage played with " << seeds
+       << "Written by the reference player (`./run stages-report`): every stage played over " << seeds
        << " seeds, each move chosen by trying every legal swap one move ahead.\n"
        << "Stars are drawn from the scores of the clears. Chart: [chart.svg](chart.svg).\n\n"
        << "- stages: " << summaries.size() << "\n"

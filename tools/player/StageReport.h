@@ -28,6 +28,10 @@ struct StageSummary {
 // clear rate and moves left against the stage number.
 class StageReport {
 public:
+    // The plays of a CSV (stage, seed, cleared, moves left, moves used, score, broken).
+    static std::vector<PlayResult> ReadPlays(const std::filesystem::path& file);
+    // Writes plays as such a CSV, in stage and seed order.
+    static bool WritePlays(const std::filesystem::path& file, std::vector<PlayResult> plays);
     // One summary per stage that has plays, in stage order.
     static std::vector<StageSummary> Summarise(const std::vector<PlayResult>& plays);
     // Star scores from the scores of the clears: a tenth, a half and nine tenths up their range.

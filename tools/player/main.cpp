@@ -89,8 +89,9 @@ int main(int argc, char** argv)
     options.progress = progress;
     options.dataFolder = fs::temp_directory_path() / ("stageplayer-" + std::to_string(getpid()));
     std::vector<PlayerPool::Job> jobs;
-    for (int stage = first; stage <= last; ++stage)
-        for (int seed = 1; seed <= seeds; ++seed)
+    // Seed by seed, so a run cut short has played every stage about as often.
+    for (int seed = 1; seed <= seeds; ++seed)
+        for (int stage = first; stage <= last; ++stage)
             jobs.push_back({stage, static_cast<std::uint32_t>(seed)});
 
     const auto start = std::chrono::steady_clock::now();
@@ -99,9 +100,16 @@ int main(int argc, char** argv)
     std::error_code ignored;
     fs::remove_all(options.dataFolder, ignored);
 
+    // Plays of other stages already in the CSV stay, so a few stages can be played again alone.
+    if (!csv.empty())
+        for (const PlayResult& p : StageReport::ReadPlays(csv))
+            if (p.stage < first || p.stage > last)
+                plays.push_back(p);
     std::vector<StageSummary> summaries = StageReport::Summarise(plays);
     int under = 0;
     for (const StageSummary& s : summaries) {
+        if (s.stage < first || s.stage > last)
+            continue;
         std::printf("stage %3d  clear %3.0f %%  moves left %5.1f  score %8.0f  stars %lld/%lld/%lld%s\n", s.stage,
             100 * s.ClearRate(), s.movesLeft, s.score, static_cast<long long>(s.stars[0]),
             static_cast<long long>(s.stars[1]), static_cast<long long>(s.stars[2]), s.broken ? "  BROKEN" : "");
@@ -113,19 +121,16 @@ int main(int argc, char** argv)
     if (!csv.empty()) {
         if (csv.has_parent_path())
             fs::create_directories(csv.parent_path(), ignored);
-        std::ofstream out(csv);
-        out << "stage,seed,cleared,moves_left,moves_used,score,broken\n";
-        for (const PlayResult& p : plays)
-            out << p.stage << ',' << p.seed << ',' << p.cleared << ',' << p.movesLeft << ',' << p.movesUsed << ','
-                << p.score << ',' << p.broken << '\n';
+        if (!StageReport::WritePlays(csv, plays))
+            std::fprintf(stderr, "stageplayer: cannot write %s\n", csv.c_str());
     }
     if (writeStars)
         for (const StageSummary& s : summaries)
-            if (!WriteStars(from / (std::to_string(s.stage) + ".json"), s))
+            if (s.stage >= first && s.stage <= last && !WriteStars(from / (std::to_string(s.stage) + ".json"), s))
                 std::fprintf(stderr, "stageplayer: stage %d keeps its stars (no clear, or unreadable)\n", s.stage);
     if (!report.empty()) {
         std::vector<Stage> stages;
-        for (int n = 1; n <= last; ++n) {
+        for (int n = 1; n <= summaries.back().stage; ++n) {
             std::string fault;
             fs::path file = (from.empty() ? fs::path(THREEMATCH_STAGE_SOURCES) : from) / (std::to_string(n) + ".json");
             std::optional<std::string> text = engine::Files::ReadBytes(file);

@@ -460,8 +460,9 @@ def m_mixed(b, rng, t, s, c):
         goals.append(("Wafer", "Wafer", count_layers(b, "Wafer_floor")))
     if b.items.count("Donut"):
         goals.append(("OrderN", "Donut", b.items.count("Donut")))
-    goals += colour_goals(b, rng, t * 0.6, s, c)[:1]
-    return goals[:3]
+    # Stele tablets bring their own mission; two goals more are enough.
+    goals = goals[:1] if any(k == "Stele" for cell in b.panels for (k, _, _, _) in cell) else goals[:2]
+    return goals + [(k[0], k[1], k[2] // 2) for k in colour_goals(b, rng, t * 0.6, s, c)[:1]]
 
 
 MISSIONS = {
@@ -679,12 +680,12 @@ def tune(chapters, csv_path):
         current = moves.get(n, default_moves(t, goals))
         want = target_rate(n, t)
         if rate < want:
-            step = 2 if rate < want - 0.3 else 1
-            moves[n] = current + step + (3 if rate == 0 else 0)
+            # The further below, the more moves; a stage nobody clears gets many.
+            moves[n] = current + (6 if rate == 0 else 4 if rate < want - 0.4 else 2 if rate < want - 0.2 else 1)
         elif rate >= want + 0.05 and left:
             # Spare moves the player never needed: take some back, never below what it used.
             spare = sorted(left)[len(left) // 4]
-            moves[n] = max(current - max(1, min(spare // 2, 4)), 8)
+            moves[n] = max(current - max(1, min(spare // 2, 6)), 8)
     write_tuning(moves)
 
 
