@@ -23,6 +23,8 @@ public:
     engine::Camera* m_matchCamera = nullptr;
     // The player's progress and options.
     GameData m_GameData;
+    // Read by buttons and windows; cleared while a modal action runs.
+    bool IsTouch = true;
 
     // Switches the screen shown.
     virtual void SetGameState(GAMESTATE state);

@@ -20,12 +20,12 @@
 
 namespace {
 
-// The game manager's input switch, once it has one; input counts as allowed before that.
+// The game manager's input switch, once it has one, and the engine's touch lock.
 template <class G>
 bool TouchAllowed(const G& game)
 {
     if constexpr (requires { bool(game.IsTouch); })
-        return game.IsTouch;
+        return game.IsTouch && !engine::Input::Get().TouchLocked();
     else if constexpr (requires { bool(game.IsTouch()); })
         return game.IsTouch();
     else
