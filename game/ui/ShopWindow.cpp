@@ -91,6 +91,10 @@ void ShopWindow::OnInit()
         m_onceInit = true;
         m_defultFontSize = m_nowGold->FontSize();
     }
+    // A count-up cut short by a close ends here, on the total.
+    if (m_countUp.Running() && m_nowGold)
+        m_nowGold->SetFontSize(m_defultFontSize);
+    m_countUp = CoinCountUp{};
     PlayerAssetManager& wallet = PlayerAssetManager::Instance();
     m_itemCount1 = wallet.GetItemCount(0);
     m_itemCount2 = wallet.GetItemCount(1);
@@ -136,6 +140,9 @@ void ShopWindow::GoldSetting(int rewardmoney)
     PlayerAssetManager& wallet = PlayerAssetManager::Instance();
     const int before = wallet.GetCoin();
     wallet.AddCoin(rewardmoney, true);
+    // A closed shop shows the new total when it opens; only an open one counts up.
+    if (!IsActive())
+        return;
     m_countUp.Start(before, rewardmoney);
     AddMyGold();
 }

@@ -143,7 +143,7 @@ TopBarOnMap::TopBarOnMap(EconomyScene& e)
     background.SetParent(map, false);
     auto& sprite = background.AddComponent<engine::UISprite>();
     sprite.SetSprite("ui", "eco_map_bg_1");
-    sprite.SetSize(1200, 1200);
+    sprite.SetSize(640, 1136);
     sprite.SetDepth(-5);
     engine::Object* made = engine::Template::Spawn("ui/WorldMapUI", map);
     if (made)
