@@ -68,11 +68,49 @@ void ReadTransform(const nlohmann::json& node, Transform& t, const std::string& 
     }
 }
 
+// Templates named inside templates, being built now (a template that names itself stops here).
+int& NestingDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+// A child naming another template ("template": "ui/UI_Main") is that template's tree, with the
+// child's own name, active flag, layer and transform; its own components and children stand in
+// only when the named template is missing.
+Object* BuildNested(const nlohmann::json& node, Object& parent, const std::string& where)
+{
+    auto t = node.find("template");
+    if (t == node.end() || !t->is_string()) return nullptr;
+    if (NestingDepth() >= 16) {
+        Log::EngineError("template " + where + ": templates nested too deep");
+        return nullptr;
+    }
+    const std::string path = t->get<std::string>();
+    if (!Resources::Exists(FileOf(path)) && (node.contains("components") || node.contains("children"))) {
+        Log::EngineInfo("template '" + path + "' not found; " + where + " stands in for it");
+        return nullptr;
+    }
+    const Template* nested = Template::Find(path);
+    if (!nested) return nullptr;
+    ++NestingDepth();
+    Object* o = nested->Instantiate(&parent);
+    --NestingDepth();
+    if (!o) return nullptr;
+    if (auto n = node.find("name"); n != node.end() && n->is_string()) o->SetName(n->get<std::string>());
+    if (auto a = node.find("active"); a != node.end() && a->is_boolean()) o->SetActive(a->get<bool>());
+    if (auto l = node.find("layer"); l != node.end() && l->is_number_integer()) o->SetLayer(l->get<int>(), true);
+    ReadTransform(node, o->GetTransform(), where);
+    return o;
+}
+
 Object& Build(const nlohmann::json& node, Scene& scene, Object* parent, const std::string& path,
     std::vector<PendingLoad>& pending)
 {
     std::string name = "object";
     if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
+    if (parent)
+        if (Object* nested = BuildNested(node, *parent, path + " '" + name + "'")) return *nested;
     Object& o = scene.CreateObject(name, parent);
     std::string where = path + " '" + name + "'";
     if (parent) {

@@ -9,6 +9,8 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -90,6 +92,41 @@ std::vector<Renderer*>& Live()
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// SDL's software renderer draws large textured quads wrongly (its fixed-point texture steps
+// overflow), so a quad more than kTile pixels across goes in as a grid of smaller quads with
+// the same texture mapping. False (nothing added) for a quad small enough as it is.
+constexpr float kTile = 192.0f;
+
+bool SplitLargeQuad(const SDL_Vertex* v, std::vector<SDL_Vertex>& out, std::vector<int>& indices)
+{
+    // Corners 0..3 of a quad; positions and texture coordinates are bilinear over it.
+    const float w = std::max(std::fabs(v[2].position.x - v[0].position.x), std::fabs(v[1].position.x - v[3].position.x));
+    const float h = std::max(std::fabs(v[2].position.y - v[0].position.y), std::fabs(v[1].position.y - v[3].position.y));
+    const int nx = static_cast<int>(std::ceil(w / kTile)), ny = static_cast<int>(std::ceil(h / kTile));
+    if (nx <= 1 && ny <= 1)
+        return false;
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        SDL_Vertex r = a;
+        r.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+        r.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+        return r;
+    };
+    // Edges 0-1 and 3-2 run the same way; the grid is spanned between them.
+    const int base = static_cast<int>(out.size());
+    for (int j = 0; j <= ny; ++j) {
+        const float t = static_cast<float>(j) / static_cast<float>(ny);
+        const SDL_Vertex left = lerp(v[0], v[1], t), right = lerp(v[3], v[2], t);
+        for (int i = 0; i <= nx; ++i)
+            out.push_back(lerp(left, right, static_cast<float>(i) / static_cast<float>(nx)));
+    }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int a = base + j * (nx + 1) + i, b = a + 1, c = a + nx + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, d, a, d, b});
+        }
+    return true;
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b)
@@ -339,6 +376,9 @@ void Renderer::Execute(DrawList& list)
         batchBlend = c.blend;
         batchClip = c.clip;
         int base = static_cast<int>(batchVertices_.size());
+        if (software_ && texture && c.vertexCount == 4 && c.indexCount == 6 &&
+            SplitLargeQuad(&vertices[c.firstVertex], batchVertices_, batchIndices_))
+            continue;
         batchVertices_.insert(batchVertices_.end(), vertices.begin() + c.firstVertex,
                               vertices.begin() + c.firstVertex + c.vertexCount);
         for (int k = 0; k < c.indexCount; ++k)

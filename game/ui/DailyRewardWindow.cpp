@@ -7,6 +7,7 @@
 #include "game/core/TableDataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/ui/OneButtonWindow.h"
+#include "game/ui/StageItemManager.h"
 
 #include "engine/core/Random.h"
 #include "engine/io/TemplateFields.h"
@@ -15,6 +16,8 @@
 
 int DailyRewardWindow::NewestStage()
 {
+    if (StageItemManager* list = StageItemManager::Instance())
+        return list->TotalnowStage;
     GameManager* game = GameManager::Instance();
     return game ? game->m_GameData.CurrentStage : 0;
 }

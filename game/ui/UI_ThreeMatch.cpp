@@ -10,6 +10,7 @@ void UI_ThreeMatch::OnCreate()
 
 void UI_ThreeMatch::OnRelease()
 {
+    UI_Base::OnRelease();
     if (s_Instance == this)
         s_Instance = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/BoardEnums.h"
 #include "game/core/MissionInfo.h"
+#include "game/ui/UI_Base.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,8 +20,14 @@ class Board;
 
 // The in-game display. Only what the board reaches is here yet; the display
 // itself (score bar, boosters, captions) fills these in.
-class UI_ThreeMatch : public engine::Component {
+class UI_ThreeMatch : public UI_Base {
 public:
+    UI_ThreeMatch() { m_GameState = GAMESTATE::ThreeMatch; }
+
+    // The stage screen has nothing of its own to start or end yet.
+    void StartUI() override {}
+    void EndUI() override {}
+
     // The display of the scene, or none.
     static UI_ThreeMatch* Instance();
 

@@ -8,6 +8,7 @@
 #include "game/ui/AdRewardWindow.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/FreeRewardOffer.h"
+#include "game/ui/StageItemManager.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -186,7 +187,8 @@ void WorldMapUI::SetBackground(int stageIndex)
 
 void WorldMapUI::WorldmapStart()
 {
-    // The stage list takes the last result's stars when the map has one; this bar keeps none.
+    if (StageItemManager* list = StageItemManager::Instance())
+        list->StageSartSetting(list->rewardstar);
 }
 
 void WorldMapUI::ShopEvent(bool bCheck)

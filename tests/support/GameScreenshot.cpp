@@ -9,7 +9,9 @@ namespace testing_support {
 
 SDL_Surface* RunGameScreenshot(const std::string& arguments, const std::filesystem::path& shot)
 {
-    const std::string command = "./threematch " + arguments + " --screenshot '" + shot.string() + "'";
+    // The player's own progress stays out of test runs.
+    const std::string command = "./threematch " + arguments + " --data-dir '" + shot.parent_path().string() +
+                                "' --screenshot '" + shot.string() + "'";
     if (std::system(command.c_str()) != 0)
         return nullptr;
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());

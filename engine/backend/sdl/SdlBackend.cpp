@@ -235,6 +235,14 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
         case SDL_WINDOWEVENT_CLOSE:
             input.PushQuit();
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The game sees the new size from this frame on (cameras and interfaces fit again).
+            if (Engine* engine = Engine::Current()) {
+                int w = 0, h = 0;
+                if (SDL_GetRendererOutputSize(renderer_->Handle(), &w, &h) == 0 && w > 0 && h > 0)
+                    engine->SetScreenSize(w, h);
+            }
+            break;
         default:
             break;
         }

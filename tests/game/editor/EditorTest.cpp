@@ -16,6 +16,8 @@
 #include "game/editor/PanelComp.h"
 #include "game/match/MatchManager.h"
 #include "game/match/StageScene.h"
+#include "engine/device/Device.h"
+#include "game/core/SecurityPlayerPrefs.h"
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -64,9 +66,15 @@ protected:
         capture = std::make_unique<FrameCapture>(h);
         for (const char* atlas : {"board", "ui", "effect", "background"})
             engine::Atlas::Register(engine::Atlas::LoadFolder(capture->Renderer().Handle(), atlas, (Assets / "atlases" / atlas).string(), 0.7f));
-        h.Engine().RegisterScene("Threematch", [](engine::Scene& scene) {
-            StageScene::Build(scene, 1);
-            EditorPlay::AttachIfHanded(scene);
+        // The game's progress stays in the test's folder.
+        engine::Device::SetDataFolder(folder);
+        SecurityPlayerPrefs::Init({"editkeyphrase0123456789abcdef", "EditValuePhrase0123456789abcdefghij", "3ditSalt"},
+            folder / "preferences.json");
+        // As the game registers it: a handed-over stage starts straight after the start-up.
+        StageScene::RegisterScenes(h.Engine(), 0, [](engine::Scene& scene) {
+            if (EditorPlay::AttachIfHanded(scene))
+                if (GameManager* game = GameManager::Instance())
+                    game->isPlayFromEditor = true;
         });
         h.Engine().RegisterScene("EditorMode", [this](engine::Scene& scene) { EditorScene::Build(scene, stage); });
     }
@@ -79,6 +87,8 @@ protected:
         for (const char* atlas : {"board", "ui", "effect", "background"})
             engine::Atlas::Unregister(atlas);
         engine::Resources::SetRoot(previousRoot);
+        SecurityPlayerPrefs::Shutdown();
+        engine::Device::ResetDataFolder();
     }
 
     EditorManager& Open(int number)
@@ -433,7 +443,9 @@ TEST_F(Editor, APaintedStagePlaysAndComesBackToTheEditor)
 
     // Play: the stage is saved where the packer reads it, then the game starts it from memory.
     Click(ScreenOf(*Find(editor, "Buttons/Play")));
-    h.Step(4);
+    for (int f = 0; f < 60 && !(MatchManager::Instance() && MatchManager::Instance()->m_MatchState == MatchState::Playing &&
+                                   MatchManager::Instance()->m_StepType == StepType::Wait && MatchManager::Instance()->m_CSD); ++f)
+        h.Step();
     EXPECT_EQ(EditorManager::Instance(), nullptr);
     std::optional<Stage> file = DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(902, 0));
     ASSERT_TRUE(file);

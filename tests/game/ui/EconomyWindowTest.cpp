@@ -3,6 +3,7 @@
 #include "game/core/DailyReward.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerAssetManager.h"
+#include "game/core/TableDataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/match/MatchManager.h"
 #include "game/services/ServiceOverlay.h"
@@ -53,6 +54,9 @@ TEST(ShopWindow, RowsShowNormalAndHotTimeValuesBadgesAndStorePrices)
         {13, "Grid/Row4", "x1,000", false, false, false, "$0.99"},
     };
     EconomyScene e;
+    // The scene's start-up read the tables once already; a second read replaces them.
+    TableDataManager::Instance().Load_Shop();
+    ASSERT_EQ(TableDataManager::Instance().m_ShopList.size(), 12u);
     for (const Case& c : cases) {
         e.SetLocalTime(c.hour);
         ASSERT_TRUE(e.s.windows->Open(WindowIds::shop_window));
