@@ -7,7 +7,9 @@
 #include "game/services/InAppPurchaser.h"
 #include "game/ui/AdRewardWindow.h"
 #include "game/ui/BaseWindow.h"
+#include "game/core/FreeReward.h"
 #include "game/ui/FreeRewardOffer.h"
+#include "game/ui/OneButtonWindow.h"
 #include "game/ui/StageItemManager.h"
 #include "game/ui/WindowManager.h"
 
@@ -80,6 +82,20 @@ void WorldMapUI::OnRelease()
 void WorldMapUI::OnActivate()
 {
     m_coinCoolSetting = CoinSetting::NONE;
+    // The clock has granted the hot-time reward already; the bar shows it.
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->HotTimeRewardShow = [](const FreeReward& row) {
+            WindowManager* windows = WindowManager::Instance();
+            OneButtonWindow* shown = windows ? windows->Open<OneButtonWindow>(WindowIds::one_button_window) : nullptr;
+            if (row.type == 0) {
+                if (shown)
+                    shown->SetUI(152, 153, row.reward, "gold_02", nullptr);
+                if (instance)
+                    instance->CoinFlight(row.reward);
+            } else if (shown) {
+                shown->SetUI(152, 153, row.reward, row.kind - 1, nullptr);
+            }
+        };
     UpdateAssets();
     UpdateAdRemoveBtn();
     if (TimeManager* clock = TimeManager::Instance())
@@ -140,10 +156,13 @@ void WorldMapUI::OnFrame()
 
 void WorldMapUI::GoldSetting(int rewardmoney)
 {
-    PlayerAssetManager& wallet = PlayerAssetManager::Instance();
-    m_countUp.m_nowCoin = wallet.GetCoin();
-    wallet.AddCoin(rewardmoney, false);
-    m_addedCoin = rewardmoney;
+    PlayerAssetManager::Instance().AddCoin(rewardmoney, false);
+    CoinFlight(rewardmoney);
+}
+
+void WorldMapUI::CoinFlight(int added)
+{
+    m_addedCoin = added;
     if (!OnMap() || !IsActive())
         return;
     SetTouch(false);

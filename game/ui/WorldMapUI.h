@@ -51,6 +51,8 @@ public:
     CoinSetting CurrentCoinSetting() const;
     // Coins arrive with a coin flight on the map (added to the wallet here).
     void GoldSetting(int rewardmoney);
+    // Coins already in the wallet fly in and count up on the map.
+    void CoinFlight(int added);
     // The end of the coin flight: the coin label counts up.
     void AddMyCoin();
     // The background of the map for the newest stage: it changes every 10 stages.

@@ -441,3 +441,36 @@ TEST(WorldMapUI, TheReservePurchaseCountsUpOnTheBar)
 }
 
 } // namespace
+
+namespace {
+
+// The hot-time reward given by the clock on the map: its window, and coins flying into the bar.
+TEST(WorldMapUI, TheHotTimeRewardShowsItsWindowAndCoinsFlyIn)
+{
+    EconomyScene e;
+    TopBarOnMap bar(e);
+    Wallet().UpdateCoin(100, true);
+    Wallet().UpdateItem(0, 0);
+    Wallet().UpdateItem(1, 0);
+    Wallet().UpdateItem(2, 0);
+    e.SetLocalTime(11, 30);
+    e.clock->HotTimeReward();
+    e.Frames(1);
+    ASSERT_TRUE(e.s.windows->IsActive(WindowIds::one_button_window));
+    EXPECT_EQ(e.LabelText(WindowIds::one_button_window, "Ribbon/Title"), "Hot Time Gift");
+    const int boosters = Wallet().GetItemCount(0) + Wallet().GetItemCount(1) + Wallet().GetItemCount(2);
+    if (boosters == 0) {
+        EXPECT_GT(Wallet().GetCoin(), 100);
+        EXPECT_FALSE(e.s.game->IsTouch);
+        e.s.harness.Advance(2.0f);
+        EXPECT_EQ(bar.ui->m_myCoin->Text(), Wallet().GetCoinSting());
+    }
+    EXPECT_TRUE(e.s.game->IsTouch);
+    // Once per window and day.
+    e.s.windows->CloseAll();
+    e.s.Settle();
+    e.clock->HotTimeReward();
+    EXPECT_FALSE(e.s.windows->IsActive(WindowIds::one_button_window));
+}
+
+} // namespace
