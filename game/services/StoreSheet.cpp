@@ -3,6 +3,7 @@
 #include "game/core/Debug.h"
 #include "game/core/PlayerAssetManager.h"
 #include "game/core/TableDataManager.h"
+#include "game/core/TimeManager.h"
 #include "game/services/InAppPurchaser.h"
 #include "game/services/ServiceOverlay.h"
 
@@ -37,9 +38,12 @@ std::string StoreSheet::ProductName(const std::string& productId)
         return Text(TextBoosterPack);
     const ProductKind kind = InAppPurchaser::GetProductKind(productId);
     const std::vector<ShopList>& rows = TableDataManager::Instance().m_ShopList;
+    // The amount the purchase grants now: the sale amount in hot time.
+    TimeManager* clock = TimeManager::Instance();
+    const bool hot = clock && clock->IsHotTime();
     for (const ShopList& row : rows)
         if (row.productkind == static_cast<int>(kind) && row.gold > 0)
-            return Text(TextCoins) + " x" + PlayerAssetManager::FormatCount(row.gold);
+            return Text(TextCoins) + " x" + PlayerAssetManager::FormatCount(hot && row.salegold > 0 ? row.salegold : row.gold);
     return Text(TextCoins);
 }
 

@@ -75,6 +75,15 @@ TEST_P(EconomyPicture, TopBarShopReserveDailyRewardAndBoosterPurchase)
     if (auto* buy = e.s.windows->Open<ItemBuyWindow>(WindowIds::item_buy_window))
         buy->SetItem(1);
     save("booster_purchase");
+    e.s.windows->CloseAll();
+    e.s.Settle();
+
+    // The store's sheet over the shop after a tap on a row.
+    e.s.windows->Open(WindowIds::shop_window);
+    e.s.Settle();
+    ASSERT_TRUE(e.s.Click(WindowIds::shop_window, "Grid/Row6/Price"));
+    e.Frames(2);
+    save("store_sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, EconomyPicture,
