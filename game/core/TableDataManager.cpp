@@ -50,6 +50,8 @@ void ReadTable(const std::optional<std::string>& text, const std::string& path, 
 template <typename Row>
 void ReadList(const std::optional<std::string>& text, const TableName& table, std::vector<Row>& list)
 {
+    // A table read again replaces its rows; appending would double every shop row and price.
+    list.clear();
     ReadTable<Row>(
         text, table.path, [&table](const TableReader::Fault& fault) { return FaultLine(table.failure, fault); },
         [&list](Row row) { list.push_back(std::move(row)); });

@@ -12,6 +12,7 @@
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/ServiceOverlay.h"
 #include "game/services/ServiceStartup.h"
+#include "game/services/StoreSheet.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -33,6 +34,7 @@ void RegisterServicesTemplateTypes()
     engine::Template::Register<ConsentForm>("ConsentForm");
     engine::Template::Register<GamesServiceScreen>("GamesServiceScreen");
     engine::Template::Register<InAppPurchaser>("InAppPurchaser");
+    engine::Template::Register<StoreSheet>("StoreSheet");
 }
 
 void AddServices(engine::Scene& scene)
