@@ -11,12 +11,14 @@
 #include "game/services/InAppPurchaser.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/ServiceOverlay.h"
-#include "game/services/ServiceStartup.h"
+#include "game/services/ManagedPlatformServices.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Template.h"
 #include "engine/ui/UIComponents.h"
+
+#include <typeinfo>
 
 void RegisterServicesTemplateTypes()
 {
@@ -28,7 +30,6 @@ void RegisterServicesTemplateTypes()
     engine::Template::Register<GPGS_Manager>("GPGS_Manager");
     engine::Template::Register<GCIC_Manager>("GCIC_Manager");
     engine::Template::Register<ServiceOverlay>("ServiceOverlay");
-    engine::Template::Register<ServiceStartup>("ServiceStartup");
     engine::Template::Register<AdOverlay>("AdOverlay");
     engine::Template::Register<ConsentForm>("ConsentForm");
     engine::Template::Register<GamesServiceScreen>("GamesServiceScreen");
@@ -46,5 +47,8 @@ void AddServices(engine::Scene& scene)
     ads.AddComponent<AdManager>();
     scene.CreateObject("GPGS_Manager").AddComponent<GPGS_Manager>();
     scene.CreateObject("InAppPurchaser").AddComponent<InAppPurchaser>();
-    scene.CreateObject("ServiceStartup").AddComponent<ServiceStartup>();
+    // Start-up and the screens reach them through the platform services; a replacement set
+    // before (tests) stays.
+    if (typeid(PlatformServices::Get()) == typeid(PlatformServices))
+        PlatformServices::Set(std::make_unique<ManagedPlatformServices>());
 }
