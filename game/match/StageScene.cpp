@@ -10,10 +10,15 @@
 #include "game/core/CoreTemplateTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/PlayerAssetManager.h"
+#include "game/core/SecurityPlayerPrefs.h"
+#include "game/core/TableDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
+#include "game/ui/DisplayTemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
+#include "game/ui/WindowManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -22,6 +27,11 @@
 #include "engine/input/Input.h"
 #include "engine/io/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,12 +46,18 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();
     RegisterEffectTemplateTypes();
+    RegisterDisplayTemplateTypes();
 
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
     boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     engine::Camera& boardCamera = boardCameraObject.AddComponent<engine::Camera>();
     // Wide enough for nine cells on a portrait screen.
-    boardCamera.SetOrthographicSize(5.9f);
+    // Nine cells and a margin across even on a tall phone.
+    engine::Engine& running = engine::Engine::Get();
+    const float aspect = running.ScreenHeight() > 0
+        ? static_cast<float>(running.ScreenWidth()) / static_cast<float>(running.ScreenHeight())
+        : 640.0f / 1136.0f;
+    boardCamera.SetOrthographicSize(std::max(5.9f, 6.64f / aspect / 2));
     boardCamera.SetCullingMask(1u << BoardLayer);
     engine::Object& uiCameraObject = scene.CreateObject("UICamera");
     uiCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
@@ -54,9 +70,34 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     game.m_matchCamera = &boardCamera;
     game.m_uICamera = &uiCamera;
     game.SetGameState(GAMESTATE::ThreeMatch);
+    // Until the start-up task runs in this scene: the player's data, the texts and the prices.
+    if (SecurityPlayerPrefs::IsReady())
+        game.m_GameData.LoadData_PlayerPrefs(false);
+    PlayerAssetManager::Instance().SetGameDataSource([] {
+        GameManager* current = GameManager::Instance();
+        return current ? &current->m_GameData : nullptr;
+    });
+    TableDataManager& tables = TableDataManager::Instance();
+    if (tables.m_LocalizingData.empty())
+        tables.Load_LocalizingTable();
+    if (tables.m_buyprice.empty())
+        tables.Load_BuyGold();
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-    scene.CreateObject("Display").AddComponent<UI_ThreeMatch>();
+    // The stage's picture behind the field, drawn by the board camera.
+    engine::SpriteRenderer& background = scene.CreateObject("Background").AddComponent<engine::SpriteRenderer>();
+    background.GetTransform().SetLocalPosition({0, 0, 50});
+    background.SetSortingOrder(-100);
+    engine::Object& uiRoot = scene.CreateObject("UIRoot");
+    uiRoot.SetLayer(InterfaceLayer);
+    engine::UIRoot& root = uiRoot.AddComponent<engine::UIRoot>();
+    root.SetCamera(&uiCamera);
+    root.SetFit(true, true);
+    uiRoot.AddComponent<engine::UIPanel>();
+    if (!engine::Template::Spawn("ui/UI_ThreeMatch", &uiRoot))
+        scene.CreateObject("Display").AddComponent<UI_ThreeMatch>();
+    engine::Object& windows = scene.CreateObject("Windows", &uiRoot);
+    windows.AddComponent<WindowManager>().m_windowRoot = &windows;
     scene.CreateObject("Missions").AddComponent<MissionManager>();
     scene.CreateObject("Panels").AddComponent<PanelManager>();
     scene.CreateObject("Items").AddComponent<ItemManager>();
@@ -65,6 +106,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     engine::Object& field = scene.CreateObject("GameField");
     MatchManager& match = scene.CreateObject("MatchManager").AddComponent<MatchManager>();
     match.m_gameField = &field;
+    match.m_Background = &background;
     // The outline moves with the field.
     if (engine::Object* outline = engine::Template::Spawn("board/border", &field))
         match.m_border = outline->GetComponent<Border>();
@@ -80,8 +122,9 @@ void StageScene::OnBegin()
     if (!match)
         return;
     match->StartGame(m_Stage);
-    // The initial fill finishes a physics step later; then play begins as when the goals window closes.
-    m_framesToPlay = 2;
+    // Play begins when the goals window closes; without one, once the initial fill is done.
+    if (!WindowManager::Instance() || !WindowManager::Instance()->IsActive(WindowIds::mission_window))
+        m_framesToPlay = 2;
 }
 
 void StageScene::OnFrame()

@@ -18,7 +18,8 @@
 
 namespace fs = std::filesystem;
 
-// The scene the window opens: the first packed stage starts, play begins, and a finger's
+// The scene the window opens: the first packed stage starts, play begins when the goals window
+// closes, and a finger's
 // drag across two pieces makes a move.
 TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
 {
@@ -32,7 +33,9 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
         engine::Atlas::LoadFolder(capture.Renderer().Handle(), "effect", (art / ".." / "effect").lexically_normal().string(), 1.0f));
 
     StageScene::Build(h.Scene(), 1);
+    // The goals window closes after 3 s and play begins.
     h.Step(10);
+    h.Advance(3.2f);
     MatchManager* match = MatchManager::Instance();
     ASSERT_NE(match, nullptr);
     ASSERT_TRUE(match->m_CSD.has_value()) << "stage 1 did not load";
