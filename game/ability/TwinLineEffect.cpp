@@ -23,12 +23,12 @@ constexpr float kBeamZ = -1.5f;
 constexpr float kFreeAfter = 0.5f;
 
 // How far (in the half's own units) a beam half may travel before its head leaves the used
-// rows and columns of the field; far when there is no field.
+// rows and columns of the field; as far as wanted when no stage is being played.
 float TravelInsideField(const engine::Transform& half, const engine::Vec3& from, float sign, float wanted)
 {
     MatchManager* match = MatchManager::Instance();
     const engine::Transform* parent = half.Parent();
-    if (!match || !match->m_gameField || !parent)
+    if (!match || !match->m_gameField || !match->m_CSD || !parent)
         return wanted;
     const engine::Vec3 f = match->m_gameField->GetTransform().Position();
     const float left = f.x - 0.36f, right = f.x + 5.76f + 0.36f;

@@ -91,6 +91,7 @@ TEST_F(TwinLine, RowBeamFliesFadesAndReturns)
 TEST_F(TwinLine, BeamsEndAtTheFieldsEdges)
 {
     const Vec3 f = field->GetTransform().Position();
+    match->m_CSD = Stage{};
     TwinLineEffect* row = Take();
     TwinLineEffect* column = Take();
     ASSERT_TRUE(row && column);
