@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -174,6 +175,12 @@ void GameResultWindow::OnInit()
     if (m_back)
         m_back->SetHeight(450);
     UpdateAssets();
+    // Opened again while it was shown: no activation follows, so the stars start over here.
+    if (!std::exchange(m_activated, false)) {
+        StopAllTasks();
+        StartTask(Co_Stars());
+        StartTask(Co_CoolTime());
+    }
 }
 
 void GameResultWindow::Settle(int stage)
@@ -245,9 +252,17 @@ void GameResultWindow::ReserveLabel(int value)
             + PlayerAssetManager::FormatCount(kReserveMax));
 }
 
+void GameResultWindow::OnRelease()
+{
+    // The wallet outlives the scene; it must not call a released window.
+    PlayerAssetManager::Instance().ResultReservesRefresh = nullptr;
+    BackBaseWindow::OnRelease();
+}
+
 void GameResultWindow::OnActivate()
 {
     BackBaseWindow::OnActivate();
+    m_activated = true;
     StartTask(Co_Stars());
     StartTask(Co_CoolTime());
 }

@@ -103,6 +103,7 @@ protected:
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnRelease() override;
 
 private:
     // Stage evaluation and payment (record, coins, stars, reserve, next stage).
@@ -123,4 +124,6 @@ private:
     float m_settledStart = -1;
     // This opening shows a clear settled before.
     bool m_again = false;
+    // Activated since the last opening's set-up.
+    bool m_activated = false;
 };
