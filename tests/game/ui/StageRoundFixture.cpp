@@ -6,6 +6,7 @@
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/core/SecurityPlayerPrefs.h"
+#include "game/core/TableDataManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
 #include "game/match/StageScene.h"
@@ -13,7 +14,9 @@
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowManager.h"
 
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Object.h"
+#include "engine/render/Atlas.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -27,18 +30,28 @@ const SecurityPlayerPrefs::Secrets kSecrets{"roundkeyphrase0123456789abcdef", "R
 
 } // namespace
 
-StageRound::StageRound(int stage, int width, int height, std::uint32_t seed)
+StageRound::StageRound(int stage, int width, int height, std::uint32_t seed, Language language,
+    const Art& art)
     : h(width, height, seed)
     , m_previousRoot(engine::Resources::Root())
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    TableDataManager::Instance().SetCurrentLanguage(language);
     SecurityPlayerPrefs::Init(kSecrets, testing_support::ScratchFolder() / "preferences.json");
+    if (art) {
+        capture = std::make_unique<FrameCapture>(h);
+        h.Backend().SetDrawHook(nullptr);
+        m_atlases = art(*capture);
+    }
     StageScene::Build(h.Scene(), stage);
     h.Step(3);
 }
 
 StageRound::~StageRound()
 {
+    for (const std::string& atlas : m_atlases)
+        engine::Atlas::Unregister(atlas);
+    capture.reset();
     SecurityPlayerPrefs::Shutdown();
     engine::Resources::SetRoot(m_previousRoot);
 }

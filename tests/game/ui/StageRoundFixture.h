@@ -1,11 +1,15 @@
 #pragma once
 
 #include "tests/support/EngineHarness.h"
+#include "tests/support/FrameCapture.h"
 
 #include "game/core/AppEnums.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -22,7 +26,12 @@ class WindowManager;
 // player's store in a scratch folder and a scripted player that searches the board for a move.
 class StageRound {
 public:
-    explicit StageRound(int stage = 1, int width = 720, int height = 1280, std::uint32_t seed = 12345);
+    // Loads atlases into a capture's renderer and names them, so they go with the capture.
+    using Art = std::function<std::vector<std::string>(FrameCapture&)>;
+    // With art, a frame capture is made before the scene (so the scene finds its sprites), art
+    // loads the atlases into it, and frames are drawn only when a test asks.
+    explicit StageRound(int stage = 1, int width = 720, int height = 1280, std::uint32_t seed = 12345,
+        Language language = Language::EN, const Art& art = {});
     ~StageRound();
     StageRound(const StageRound&) = delete;
     StageRound& operator=(const StageRound&) = delete;
@@ -47,7 +56,9 @@ public:
     std::string DisplayText(const std::string& path) const;
 
     EngineHarness h;
+    std::unique_ptr<FrameCapture> capture;
 
 private:
     std::filesystem::path m_previousRoot;
+    std::vector<std::string> m_atlases;
 };
