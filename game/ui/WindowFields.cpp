@@ -6,7 +6,11 @@
 
 std::string WindowFields::Text(int id)
 {
-    return TableDataManager::Instance().GetLocalizeText(id);
+    // The table writes line breaks as the two characters \ and n.
+    std::string text = TableDataManager::Instance().GetLocalizeText(id);
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
 }
 
 void WindowFields::SetText(engine::UILabel* label, int id)

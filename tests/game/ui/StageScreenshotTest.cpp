@@ -7,6 +7,7 @@
 #include "game/ui/WindowManager.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Object.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 
@@ -95,7 +96,18 @@ TEST_P(StageScreenshot, AClearFromStartToResult)
         }
     }
     ASSERT_TRUE(bonus);
-    r.h.Step(30);
+    // The stage-clear banner first, then the bonus-time banner while the moves turn into pieces.
+    auto banner = [&r] {
+        engine::Object* fx = r.Display().m_objPanel;
+        for (std::size_t i = 0; i < fx->ChildCount(); ++i)
+            if (fx->Child(i)->ActiveSelf() && fx->Child(i)->Name() == "ingame_bonus_time")
+                return true;
+        return false;
+    };
+    for (int f = 0; f < 600 && !banner(); ++f)
+        r.h.Step();
+    ASSERT_TRUE(banner());
+    r.h.Step(20);
     Shoot(r, capture, "stage_bonus_time");
     ASSERT_TRUE(r.WaitForWindow(WindowIds::game_result_window));
     r.h.Advance(4.0f);
