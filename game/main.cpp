@@ -1,5 +1,8 @@
 #include "game/core/Debug.h"
 #include "game/match/StageScene.h"
+#include "game/ui/LabelTextSetter.h"
+#include "game/editor/EditorPlay.h"
+#include "game/editor/EditorScene.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -45,7 +48,7 @@ void SwitchOnProblemLogs()
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: threematch [--stage N] [--screenshot FILE] [--frames N] [--size WxH]\n");
+    std::fprintf(stderr, "usage: threematch [--editor] [--stage N] [--screenshot FILE] [--frames N] [--size WxH]\n");
     return 2;
 }
 
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
     std::string screenshot;
     int frames = 0;
     int stage = 1;
+    bool editor = false;
     engine::SdlBackend::Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -68,15 +72,23 @@ int main(int argc, char** argv)
         else if (arg == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2)
                 return Usage();
-        } else if (arg == "--help" || arg == "-h")
+        } else if (arg == "--editor")
+            editor = true;
+        else if (arg == "--help" || arg == "-h")
             return Usage();
     }
     options.offscreen = !screenshot.empty();
+    // The editor is a desktop tool laid out wide.
+    if (editor && options.width <= 0) {
+        options.width = 1280;
+        options.height = 800;
+    }
     if (options.offscreen && frames <= 0)
         frames = 60;
 
     FindSecrets();
     SwitchOnProblemLogs();
+    LabelTextSetter::Install();
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::RenderTypes::Register();
     auto backend = engine::SdlBackend::Create(options);
@@ -96,8 +108,13 @@ int main(int argc, char** argv)
         engine.SetBackend(backend.get());
         engine.SetScreenSize(renderer.Width(), renderer.Height());
         engine::Atlas::LoadAll(renderer.Handle(), (engine::Resources::Root() / "atlases").string(), backend->ContentScale());
-        engine.RegisterScene("Threematch", [stage](engine::Scene& scene) { StageScene::Build(scene, stage); });
-        engine.LoadScene("Threematch");
+        engine.RegisterScene("Threematch", [stage](engine::Scene& scene) {
+            StageScene::Build(scene, stage);
+            EditorPlay::AttachIfHanded(scene);
+        });
+        // The editor saves into the project's stage sources, where the packer reads them.
+        EditorScene::Register(engine, stage, THREEMATCH_ASSETS_DIR "/stages/");
+        engine.LoadScene(editor ? "EditorMode" : "Threematch");
         backend->Run(engine, frames);
         if (!screenshot.empty() && !renderer.SaveFrame(screenshot))
             status = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/ServiceQueue.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/io/Template.h"
@@ -29,6 +30,7 @@ Engine::Engine()
     assert(!g_engine && "one engine at a time");
     g_engine = this;
     Time::Reset();
+    ServiceQueue::Clear();
     m_tasks = std::make_unique<TaskRunner>();
     m_tweens = std::make_unique<TweenManager>();
     m_input = std::make_unique<Input>();
@@ -52,6 +54,7 @@ Engine::~Engine()
     m_tweens.reset();
     m_tasks.reset();
     m_input.reset();
+    ServiceQueue::Clear();
     Time::SetScale(1);
     g_engine = nullptr;
 }
@@ -117,6 +120,7 @@ void Engine::RunFrame()
     m_phase = Phase::Input;
     if (m_backend) m_backend->PumpEvents(*m_input);
     m_input->Process();
+    ServiceQueue::Deliver();
 
     m_phase = Phase::FixedStep;
     m_tasks->ResumeFixedStep();

@@ -239,15 +239,18 @@ bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
             page = -1;
             continue;
         }
+        // Pictures keep the padding on every side, the page's first row and column included:
+        // the software renderer samples a texel past an edge that touches the page's border.
         if (page < 0 || shelfX + w > pageSize) {
             shelfY += shelfH;
-            shelfX = 0;
+            shelfX = kPadding;
             shelfH = 0;
         }
         if (page < 0 || shelfY + h > pageSize) {
             pageExtent.push_back({0, 0});
             page = static_cast<int>(pageExtent.size()) - 1;
-            shelfX = shelfY = shelfH = 0;
+            shelfX = shelfY = kPadding;
+            shelfH = 0;
         }
         placed.push_back({p, page, shelfX, shelfY});
         shelfX += w;

@@ -12,6 +12,70 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// Cuts textured triangles taller or wider than this many pixels into four, again and again:
+// SDL's software renderer reads outside the texture when it fills very large ones.
+constexpr float kLargestTriangle = 384.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    m.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+               static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    return m;
+}
+
+bool Large(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
+{
+    float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return x1 - x0 > kLargestTriangle || y1 - y0 > kLargestTriangle;
+}
+
+void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
+{
+    bool any = false;
+    for (size_t t = 0; t + 2 < indices.size() && !any; t += 3)
+        any = Large(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    if (!any)
+        return;
+    std::vector<int> out;
+    out.reserve(indices.size() * 2);
+    std::vector<std::array<int, 3>> work;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        work.push_back({indices[t], indices[t + 1], indices[t + 2]});
+        while (!work.empty()) {
+            auto [i, j, k] = work.back();
+            work.pop_back();
+            if (!Large(vertices[i], vertices[j], vertices[k])) {
+                out.insert(out.end(), {i, j, k});
+                continue;
+            }
+            // Vertices are pushed before their values are read again: push_back may move them.
+            SDL_Vertex ij = Midpoint(vertices[i], vertices[j]);
+            SDL_Vertex jk = Midpoint(vertices[j], vertices[k]);
+            SDL_Vertex ki = Midpoint(vertices[k], vertices[i]);
+            int a = static_cast<int>(vertices.size());
+            vertices.push_back(ij);
+            vertices.push_back(jk);
+            vertices.push_back(ki);
+            work.push_back({i, a, a + 2});
+            work.push_back({a, j, a + 1});
+            work.push_back({a + 2, a + 1, k});
+            work.push_back({a, a + 1, a + 2});
+        }
+    }
+    indices = std::move(out);
+}
+
+} // namespace
 
 namespace engine {
 
@@ -214,6 +278,8 @@ void Renderer::Execute(DrawList& list)
         else
             SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_Texture* tex = batchTexture ? batchTexture->Handle() : nullptr;
+        if (tex)
+            SplitLargeTriangles(batchVertices_, batchIndices_);
         if (tex)
             SDL_SetTextureBlendMode(tex, ToSdl(batchBlend));
         else

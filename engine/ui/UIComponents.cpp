@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILinkOpener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -29,6 +30,7 @@ void UIComponents::RegisterAll()
     Template::Register<UISprite>("UISprite");
     Template::Register<UILabel>("UILabel");
     Template::Register<UIButton>("UIButton");
+    Template::Register<UILinkOpener>("UILinkOpener");
     Template::Register<UIGrid>("UIGrid");
     Template::Register<UIScrollView>("UIScrollView");
     Template::Register<UIWrapContent>("UIWrapContent");

@@ -23,8 +23,15 @@ public:
     // Folder of the editor's plain stage files.
     static inline std::string Path_Stage = "Assets/Data/Stage/";
 
-    // Stage n from its zipped resource "Data/Stage/n"; set is not used.
+    // Stage n from its zipped resource "Data/Stage/n"; set is not used. While the editor's
+    // play has handed over a stage of that number, that stage instead.
     static std::optional<Stage> LoadStage(int stage, int set);
+    // The editor's play: the stage that LoadStage gives for that number until taken back.
+    static void SetPlayStage(int stage, int set, const Stage& csd);
+    // The number of the handed-over stage, or none.
+    static std::optional<int> PlayStageNumber();
+    // Takes the handed-over stage back (the editor reopening); none when there is none for stage and set.
+    static std::optional<Stage> TakePlayStage(int stage, int set);
     // The mystery outcomes from "Data/Stage/Item/MysteryData".
     static std::optional<MysteryData> LoadMysteryData(int set);
     // The tree outcomes from "Data/Stage/Item/S_TreeData".
@@ -110,11 +117,11 @@ public:
         SecurityPlayerPrefs::SetString(key, Serialize(obj));
     }
 
-    // Writes the record's JSON text to a file.
+    // Writes the record's JSON text to a file, whole or not at all (a temporary file renamed over it).
     template <typename T>
     static bool SaveToFile(const std::string& path, const T& obj)
     {
-        return JFileMgr::File_Create_String(path, Serialize(obj, true));
+        return JFileMgr::File_Replace_String(path, Serialize(obj, true));
     }
 
     // The record's JSON text, members in declaration order.

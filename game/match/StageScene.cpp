@@ -16,7 +16,9 @@
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
+#include "game/services/ServicesTemplateTypes.h"
 #include "game/ui/DisplayTemplateTypes.h"
+#include "game/ui/UITemplateTypes.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowManager.h"
 
@@ -46,6 +48,7 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     RegisterCoreTemplateTypes();
     RegisterBoardTemplateTypes();
     RegisterEffectTemplateTypes();
+    RegisterUITemplateTypes();
     RegisterDisplayTemplateTypes();
 
     engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
@@ -110,6 +113,8 @@ StageScene& StageScene::Build(engine::Scene& scene, int stage)
     // The outline moves with the field.
     if (engine::Object* outline = engine::Template::Spawn("board/border", &field))
         match.m_border = outline->GetComponent<Border>();
+
+    AddServices(scene);
 
     StageScene& starter = scene.CreateObject("StageScene").AddComponent<StageScene>();
     starter.m_Stage = stage;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-// What the stage windows ask of the advertisement service. Unset, every question gets the
-// neutral answer: nothing is ready, nothing is showing, and a requested show ends at once
-// without a reward.
+// What the stage windows ask of the advertisement service: the advertisement manager of the
+// scene, or the hooks a test sets. Without either, every question gets the neutral answer:
+// nothing is ready, nothing is showing, and a requested show ends at once without a reward.
 class StageAds {
 public:
     static inline std::function<bool()> RewardedReady;
@@ -15,23 +15,12 @@ public:
     static inline std::function<void(std::function<void()> closed)> ShowInterstitial;
 
     // A rewarded advertisement can be shown now.
-    static bool IsRewardedReady() { return RewardedReady && RewardedReady(); }
+    static bool IsRewardedReady();
     // An advertisement covers the game now.
-    static bool IsShowing() { return Showing && Showing(); }
-    // Shows a rewarded advertisement; done is told whether the reward was earned.
-    static void Rewarded(const std::string& placement, std::function<void(bool)> done)
-    {
-        if (ShowRewarded && IsRewardedReady())
-            ShowRewarded(placement, std::move(done));
-        else if (done)
-            done(false);
-    }
+    static bool IsShowing();
+    // Shows a rewarded advertisement; done is told whether the reward was earned (the manager
+    // of the scene tells only an earned one).
+    static void Rewarded(const std::string& placement, std::function<void(bool)> done);
     // Shows an interstitial when one is due, then runs next; runs next at once otherwise.
-    static void AfterInterstitial(std::function<void()> next)
-    {
-        if (InterstitialDue && ShowInterstitial && InterstitialDue())
-            ShowInterstitial(std::move(next));
-        else if (next)
-            next();
-    }
+    static void AfterInterstitial(std::function<void()> next);
 };

@@ -119,3 +119,30 @@ TEST_F(PackTest, StopsWithAClearMessage)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
+
+// A stage the editor saved (set A, A/N.txt) is packed in place of the N.json of that number,
+// and alone when there is none.
+TEST_F(PackTest, PacksTheEditorsStagesInPlaceOfTheirSources)
+{
+    Stage painted;
+    painted.appearColor = {true, true, true, false, false, false};
+    painted.limit_Move = 33;
+    Put("stages/1.json", SoundStage());
+    fs::create_directories(root / "stages" / "A");
+    Put("stages/A/1.txt", DataManager::Serialize(painted, true));
+    Put("stages/A/7.txt", DataManager::Serialize(painted, true));
+    Put("tables/Text.txt", "1|hello\n");
+    const PackRun run = Pack("THREEMATCH_SECRETS='" + secrets.string() + "'", root / "res", root / "stages", root / "tables");
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const fs::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root / "res");
+    DataManager::SetZipCode(ZipManager::PasswordCode("pack test"));
+    for (int number : {1, 7}) {
+        std::optional<Stage> packed = DataManager::LoadStage(number, 0);
+        ASSERT_TRUE(packed) << number;
+        EXPECT_EQ(packed->limit_Move, 33) << number;
+    }
+    DataManager::SetZipCode(std::nullopt);
+    engine::Resources::SetRoot(previous);
+}

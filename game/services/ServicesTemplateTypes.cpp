@@ -1,0 +1,50 @@
+#include "game/services/ServicesTemplateTypes.h"
+
+#include "game/core/TimeManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdOverlay.h"
+#include "game/services/ConsentForm.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/GCIC_Manager.h"
+#include "game/services/GPGS_Manager.h"
+#include "game/services/GamesServiceScreen.h"
+#include "game/services/InAppPurchaser.h"
+#include "game/services/LocalAdNetwork.h"
+#include "game/services/ServiceOverlay.h"
+#include "game/services/ServiceStartup.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Template.h"
+#include "engine/ui/UIComponents.h"
+
+void RegisterServicesTemplateTypes()
+{
+    engine::UIComponents::RegisterAll();
+    engine::Template::Register<TimeManager>("TimeManager");
+    engine::Template::Register<AdManager>("AdManager");
+    engine::Template::Register<LocalAdNetwork>("LocalAdNetwork");
+    engine::Template::Register<FirebaseManager>("FirebaseManager");
+    engine::Template::Register<GPGS_Manager>("GPGS_Manager");
+    engine::Template::Register<GCIC_Manager>("GCIC_Manager");
+    engine::Template::Register<ServiceOverlay>("ServiceOverlay");
+    engine::Template::Register<ServiceStartup>("ServiceStartup");
+    engine::Template::Register<AdOverlay>("AdOverlay");
+    engine::Template::Register<ConsentForm>("ConsentForm");
+    engine::Template::Register<GamesServiceScreen>("GamesServiceScreen");
+    engine::Template::Register<InAppPurchaser>("InAppPurchaser");
+}
+
+void AddServices(engine::Scene& scene)
+{
+    RegisterServicesTemplateTypes();
+    scene.CreateObject("ServiceOverlay").AddComponent<ServiceOverlay>();
+    scene.CreateObject("TimeManager").AddComponent<TimeManager>();
+    scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+    engine::Object& ads = scene.CreateObject("AdManager");
+    ads.AddComponent<LocalAdNetwork>();
+    ads.AddComponent<AdManager>();
+    scene.CreateObject("GPGS_Manager").AddComponent<GPGS_Manager>();
+    scene.CreateObject("InAppPurchaser").AddComponent<InAppPurchaser>();
+    scene.CreateObject("ServiceStartup").AddComponent<ServiceStartup>();
+}

@@ -1,0 +1,38 @@
+#include "game/ui/WindowTemplateTypes.h"
+
+#include "game/ui/AgreementWindow.h"
+#include "game/ui/Banner.h"
+#include "game/ui/BigNoticeWindow.h"
+#include "game/ui/Child.h"
+#include "game/ui/GameQuitWindow.h"
+#include "game/ui/NoticeWindow.h"
+#include "game/ui/NormalWindow.h"
+#include "game/ui/OneButtonWindow.h"
+#include "game/ui/Parent.h"
+#include "game/ui/RateWindow.h"
+#include "game/ui/ScaleAni.h"
+#include "game/ui/ShareWindow.h"
+#include "game/ui/TwoButtonWindow.h"
+#include "game/ui/WindowManager.h"
+
+#include "engine/io/Template.h"
+#include "engine/ui/UIComponents.h"
+
+void RegisterWindowTemplateTypes()
+{
+    engine::UIComponents::RegisterAll();
+    engine::Template::Register<WindowManager>("WindowManager");
+    engine::Template::Register<NoticeWindow>("NoticeWindow");
+    engine::Template::Register<OneButtonWindow>("OneButtonWindow");
+    engine::Template::Register<TwoButtonWindow>("TwoButtonWindow");
+    engine::Template::Register<NormalWindow>("NormalWindow");
+    engine::Template::Register<AgreementWindow>("AgreementWindow");
+    engine::Template::Register<GameQuitWindow>("GameQuitWindow");
+    engine::Template::Register<RateWindow>("RateWindow");
+    engine::Template::Register<ShareWindow>("ShareWindow");
+    engine::Template::Register<BigNoticeWindow>("BigNoticeWindow");
+    engine::Template::Register<Banner>("Banner");
+    engine::Template::Register<Child>("Child");
+    engine::Template::Register<Parent>("Parent");
+    engine::Template::Register<ScaleAni>("ScaleAni");
+}
