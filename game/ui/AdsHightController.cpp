@@ -1,6 +1,7 @@
 #include "game/ui/AdsHightController.h"
 
 #include "game/core/GameManager.h"
+#include "game/services/AdManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,9 @@ void AdsHightController::UpdateHight()
     const float ortho = game && game->m_uICamera ? game->m_uICamera->OrthographicSize() : 1.0f;
     const float unsafe = screen > 0 ? 1136.0f / screen * (screen - safeBottom - safeHeight) * ortho : 0.0f;
     const bool adsFree = game && game->m_GameData.AdsFreeChk;
-    const float banner = !adsFree && IsAds && BannerHeight ? BannerHeight() : 0.0f;
+    AdManager* ads = AdManager::Instance();
+    const float bannerHeight = BannerHeight ? BannerHeight() : ads ? ads->Banner_Height() : 0.0f;
+    const float banner = !adsFree && IsAds ? bannerHeight : 0.0f;
     const bool notch = safeHeight < screen;
     GetTransform().SetLocalPosition({0, -((notch ? unsafe : 0.0f) + banner), 0});
 }

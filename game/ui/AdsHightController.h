@@ -10,7 +10,8 @@ class AdsHightController : public engine::Component {
 public:
     // Also leave room for the banner.
     bool IsAds = true;
-    // The top banner's height in interface units (0 while no advertisement service answers).
+    // The top banner's height in interface units, when a test sets it (else the advertisement
+    // manager's, 0 without one).
     static inline std::function<float()> BannerHeight;
 
     // Moves the part to its offset.

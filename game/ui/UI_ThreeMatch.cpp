@@ -7,6 +7,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Stage.h"
 #include "game/match/MatchManager.h"
+#include "game/services/AdManager.h"
 #include "game/ui/AdsHightController.h"
 #include "game/ui/Bezier.h"
 #include "game/ui/GoalItem.h"
@@ -169,6 +170,8 @@ void UI_ThreeMatch::OnBegin()
 void UI_ThreeMatch::OnDeactivate()
 {
     ClearMissionItemAnim();
+    if (AdManager* ads = AdManager::Instance())
+        ads->Banner_Top_Hide();
 }
 
 void UI_ThreeMatch::OnRelease()
@@ -644,9 +647,44 @@ void UI_ThreeMatch::UI_Init()
     if (m_adBtn)
         m_adBtn->GetObject().SetActive(false);
     MovesAnimationSetting(false);
-    if (!game || !game->m_GameData.AdsFreeChk)
-        if (auto* height = GetObject().GetComponentInChildren<AdsHightController>())
-            height->UpdateHight();
+    AdManager* ads = AdManager::Instance();
+    if (ads)
+        ads->Init();
+    StopTask(m_banner);
+    if (game && game->m_GameData.AdsFreeChk)
+        return;
+    if (ads && ads->Banner_Top_Show())
+        UpdateBannerOffset();
+    else if (ads)
+        m_banner = StartTask(Co_Banner());
+}
+
+void UI_ThreeMatch::UpdateBannerOffset()
+{
+    auto* height = GetObject().GetComponentInChildren<AdsHightController>();
+    if (height && height->IsEnabled())
+        height->UpdateHight();
+}
+
+engine::Task UI_ThreeMatch::Co_Banner()
+{
+    // Retries until the banner shows; gives up after 101 checks without one ready.
+    int failures = 0;
+    while (true) {
+        co_await engine::WaitSeconds{1.0f};
+        AdManager* ads = AdManager::Instance();
+        if (!ads)
+            co_return;
+        if (!ads->IsBannerTopReady()) {
+            if (++failures >= 101)
+                co_return;
+            continue;
+        }
+        if (ads->Banner_Top_Show()) {
+            UpdateBannerOffset();
+            co_return;
+        }
+    }
 }
 
 void UI_ThreeMatch::SetBackground(int stageIndex)

@@ -184,7 +184,13 @@ private:
     template <class T>
     T* Take(const std::string& prefab) const;
 
+    // Moves the display clear of a shown top banner.
+    void UpdateBannerOffset();
+    // Shows the top banner once it is ready.
+    engine::Task Co_Banner();
+
     engine::TweenHandle m_movePulse;
+    engine::TaskHandle m_banner;
     ButtonLinks m_buttons;
 
     static inline UI_ThreeMatch* s_Instance = nullptr;

@@ -29,13 +29,13 @@ void ExpectDisplayFollowsTheBoard(StageRound& r, int move)
         r.h.Step();
     r.h.Advance(0.4f);
     const MatchManager& m = r.Match();
-    EXPECT_EQ(r.DisplayText("Top/MovesPulse/Moves"), std::to_string(m.m_CSD->limit_Move));
-    EXPECT_EQ(r.DisplayText("Top/Score"), PlayerAssetManager::FormatCount(m.GameScore));
+    EXPECT_EQ(r.DisplayText("Top/Offset/MovesPulse/Moves"), std::to_string(m.m_CSD->limit_Move));
+    EXPECT_EQ(r.DisplayText("Top/Offset/Score"), PlayerAssetManager::FormatCount(m.GameScore));
     const MissionManager& missions = r.Missions();
     for (std::size_t i = 0; i < missions.List_MsInfo_UI.size(); ++i) {
         const int left = missions.List_MsInfo_UI[i].count;
         EXPECT_EQ(left, std::max(0, missions.List_MsInfo_PC[i].count)) << "goal " << i;
-        const std::string slot = "Top/Goals/Goal" + std::to_string(i);
+        const std::string slot = "Top/Offset/Goals/Goal" + std::to_string(i);
         if (left > 0)
             EXPECT_EQ(r.DisplayText(slot + "/Count"), std::to_string(left)) << "goal " << i;
         else
