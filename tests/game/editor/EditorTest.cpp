@@ -462,6 +462,8 @@ TEST_F(Editor, APaintedStagePlaysAndComesBackToTheEditor)
     EXPECT_EQ(match->m_CSD->panels, painted.panels);
     for (int x = 0; x < 9; ++x)
         EXPECT_NE(match->m_ListBoard[x + 63]->GetPanel(PanelType::Lolly_Cage), nullptr) << x;
+    // Play begins when the goals window closes, 3 s after the start.
+    h.Advance(3.2f);
     EXPECT_EQ(match->m_MatchState, MatchState::Playing);
 
     std::vector<Swap> swaps = AcceptedSwaps(match->m_ListBoard);
