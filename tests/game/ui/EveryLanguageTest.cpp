@@ -83,7 +83,8 @@ TEST(EveryLanguage, EveryFixedLabelOfEveryWindowHasItsTextGlyphsAndRoomInAll21La
     // The title screen's template, spawned on its own: its labels are fixed texts too.
     engine::Object* title = engine::Template::Spawn("ui/UI_Main", s.uiRoot);
     ASSERT_NE(title, nullptr);
-    s.harness.Step(2);
+    // Past the game's start-up, which sets the device's language once.
+    s.harness.Advance(1.0f);
 
     int screens = 0, checked = 0;
     for (std::size_t language = 0; language < TableDataManager::LanguageCodes.size(); ++language) {
@@ -125,6 +126,7 @@ TEST(EveryLanguage, EveryFixedLabelOfEveryWindowHasItsTextGlyphsAndRoomInAll21La
             BaseWindow* window = s.windows->Open(id);
             ASSERT_NE(window, nullptr) << static_cast<int>(id);
             s.harness.Step(2);
+            ASSERT_EQ(static_cast<std::size_t>(TableDataManager::Instance().CurrentLanguage()), language);
             check(window->GetObject(), window->GetObject().Name());
             s.windows->Close(id);
             s.Settle();

@@ -116,9 +116,12 @@ TEST_P(SettingsPictures, OptionLanguageAndTwoHowToPlayPages)
     engine::Atlas::Register(engine::Atlas::LoadFolder(s.capture->Renderer().Handle(), "board",
         (std::filesystem::path(THREEMATCH_TEST_DATA) / ".." / ".." / "assets" / "atlases" / "board").lexically_normal().string(),
         1280.0f / engine::UIRoot::kDesignHeight));
+    // Past the game's start-up, which sets the device's language once.
+    s.harness.Advance(1.0f);
     s.SetLanguage(look.language);
     auto shot = [&](const std::string& name) {
         s.harness.Advance(0.26f);
+        ASSERT_EQ(TableDataManager::Instance().CurrentLanguage(), look.language);
         s.capture->Draw();
         s.capture->Save("settings_" + name + "_" + look.code + ".png");
     };
