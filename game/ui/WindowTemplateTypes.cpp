@@ -10,9 +10,12 @@
 #include "game/ui/GameCenterWindow.h"
 #include "game/ui/GameQuitWindow.h"
 #include "game/ui/ItemBuyWindow.h"
+#include "game/ui/GameinfoWindow.h"
+#include "game/ui/LanguageWindow.h"
 #include "game/ui/NormalWindow.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
+#include "game/ui/OptionWindow.h"
 #include "game/ui/Parent.h"
 #include "game/ui/RateWindow.h"
 #include "game/ui/ReservesCoinWindow.h"
@@ -25,6 +28,7 @@
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/WorldMapUI.h"
+#include "game/ui/WindowOpener.h"
 
 #include "game/core/Debug.h"
 
@@ -37,6 +41,10 @@ void RegisterWindowTemplateTypes()
     engine::UIComponents::RegisterAll();
     engine::Template::Register<WindowManager>("WindowManager");
     engine::Template::Register<NoticeWindow>("NoticeWindow");
+    engine::Template::Register<LanguageWindow>("LanguageWindow");
+    engine::Template::Register<OptionWindow>("OptionWindow");
+    engine::Template::Register<GameinfoWindow>("GameinfoWindow");
+    engine::Template::Register<WindowOpener>("WindowOpener");
     engine::Template::Register<OneButtonWindow>("OneButtonWindow");
     engine::Template::Register<TwoButtonWindow>("TwoButtonWindow");
     engine::Template::Register<NormalWindow>("NormalWindow");
