@@ -29,6 +29,8 @@
 #include "engine/ui/UITweenScale.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -67,10 +69,21 @@ std::array<int, 3> GameResultWindow::RewardStarList(int beforeStars)
 
 void GameResultWindow::Report(const std::function<void(int, long long)>& hook, const char* what, int type, long long value)
 {
-    if (hook)
+    if (hook) {
         hook(type, value);
-    else
+        return;
+    }
+    // The game manager keeps the bookkeeping and talks to the games service.
+    GameManager* game = GameManager::Instance();
+    if (!game) {
         Util::Debug::Log(std::string(what) + " " + std::to_string(type) + ": " + std::to_string(value));
+        return;
+    }
+    const int clamped = static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
+    if (std::string_view(what) == "leaderboard")
+        game->GPGS_LeaderBoardUpdate(type, clamped);
+    else
+        game->GPGS_AchivenmentCompare(static_cast<Achivenment>(type), clamped);
 }
 
 void GameResultWindow::Load(const engine::TemplateFields& fields)
@@ -225,14 +238,14 @@ void GameResultWindow::Settle(int stage)
             m_reservesCoinTween->SetEnabled(wallet.IsMaxReservesCoin());
         }
         wallet.AddReservesCoin(kReservePerStar * newStars, true);
-        Report(ReportAchievement, "achievement", 1, wallet.GetStar());
+        Report(ReportAchievement, "achievement", static_cast<int>(Achivenment::StartCollector), wallet.GetStar());
         Report(ReportLeaderboard, "leaderboard", 3, wallet.GetStar());
     }
 
     // The next stage opens when the newest open one was cleared.
     if (data && stage - 1 == data->CurrentStage) {
         Report(ReportLeaderboard, "leaderboard", 2, stage);
-        Report(ReportAchievement, "achievement", 2, data->CurrentStage + 1);
+        Report(ReportAchievement, "achievement", static_cast<int>(Achivenment::StageClear), data->CurrentStage + 1);
         if (data->CurrentStage != GameData::LastStage) {
             data->CurrentStage += 1;
             SecurityPlayerPrefs::SetInt(StoreKeys::CurrentStage, data->CurrentStage);
@@ -354,7 +367,7 @@ void GameResultWindow::starEffect()
     engine::Tweens::ShakePosition(GetTransform(), 0.3f, {10, 10, 0}, 100, true);
     if (shown == m_starCnt) {
         m_aniEnd = true;
-        Report(ReportAchievement, "achievement", 0, m_nowScore);
+        Report(ReportAchievement, "achievement", static_cast<int>(Achivenment::Score), m_nowScore);
     }
     if (!m_again && shown > m_beforeStarCnt && i < m_moveCoin.size() && m_moveCoin[i] && m_ReservesCoinBtn)
         FlyCoin(static_cast<int>(i));
