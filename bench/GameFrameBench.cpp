@@ -16,14 +16,13 @@ void BM_MovesPerSecond(benchmark::State& state)
     GameScene scene(static_cast<int>(state.range(0)), false);
     const Stage stage = *scene.match->m_CSD;
     long moves = 0, frames = 0;
-    double seconds = 0, slowest = 0;
+    double seconds = 0;
     for (auto _ : state) {
         if (!scene.AtRest()) {
             state.PauseTiming();
             scene.Restart(stage);
             state.ResumeTiming();
         }
-        scene.slowestFrame = 0;
         auto start = std::chrono::steady_clock::now();
         int f = scene.Move();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -33,20 +32,20 @@ void BM_MovesPerSecond(benchmark::State& state)
         }
         frames += f;
         ++moves;
-        slowest = std::max(slowest, scene.slowestFrame);
     }
     state.counters["moves_per_s"] = seconds > 0 ? moves / seconds : 0;
     state.counters["frames_per_move"] = moves ? static_cast<double>(frames) / moves : 0;
-    state.counters["slowest_frame_ms"] = slowest * 1e3;
 }
 BENCHMARK(BM_MovesPerSecond)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 // Two special pieces combined on a field where two of every three pieces are special: the
-// heaviest chains the board makes. Reports moves per second and the slowest logic frame.
+// heaviest chains the board makes. Reports moves per second (0), or the slowest logic frame
+// in this thread's time (1: timing every frame slows the moves down a little).
 void BM_SpecialHeavyMove(benchmark::State& state)
 {
     const Stage stage = GameScene::SpecialHeavyStage();
     GameScene scene(stage, false);
+    scene.timeFrames = state.range(0) != 0;
     long moves = 0, frames = 0;
     double seconds = 0, slowest = 0;
     for (auto _ : state) {
@@ -67,9 +66,10 @@ void BM_SpecialHeavyMove(benchmark::State& state)
     }
     state.counters["moves_per_s"] = seconds > 0 ? moves / seconds : 0;
     state.counters["frames_per_move"] = moves ? static_cast<double>(frames) / moves : 0;
-    state.counters["slowest_frame_ms"] = slowest * 1e3;
+    if (scene.timeFrames)
+        state.counters["slowest_frame_cpu_ms"] = slowest * 1e3;
 }
-BENCHMARK(BM_SpecialHeavyMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialHeavyMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Allocations of one frame on a board at rest: headless (0) and drawn off screen (1).
 void BM_IdleFrameAllocations(benchmark::State& state)

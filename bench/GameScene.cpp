@@ -12,7 +12,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -71,10 +71,18 @@ bool GameScene::AtRest() const
 int GameScene::RunToWait(int limit)
 {
     int frames = 0;
+    // Thread time, not wall time: on a shared machine a frame may lose its processor for a few
+    // milliseconds, which says nothing about the frame's own cost.
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     do {
-        auto start = std::chrono::steady_clock::now();
+        const double start = timeFrames ? cpu() : 0;
         engine->RunFrame();
-        slowestFrame = std::max(slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (timeFrames)
+            slowestFrame = std::max(slowestFrame, cpu() - start);
         ++frames;
         const MatchState state = match->m_MatchState;
         if (state == MatchState::BonusTime || state == MatchState::GameClear || state == MatchState::GameFail)

@@ -19,7 +19,9 @@ struct GameScene {
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Engine> engine;
     MatchManager* match = nullptr;
-    // The longest single frame run through RunToWait so far, in seconds.
+    // When set, RunToWait keeps the longest single frame so far, in seconds of this thread's
+    // time (reading that clock costs a system call a frame, so it is off by default).
+    bool timeFrames = false;
     double slowestFrame = 0;
 
     // A shipped stage by number.

@@ -44,6 +44,10 @@ Engine::~Engine()
 {
     m_shuttingDown = true;
     m_inFrame = true;
+    // Every hook of both scenes before any memory goes: managers that keep pointers to each
+    // other may reach a neighbour from their release hook.
+    ReleaseRoots(*m_scene);
+    ReleaseRoots(*m_persistent);
     for (Scene* scene : {m_scene.get(), m_persistent.get()}) {
         while (scene->RootCount() > 0) DestroyNow(*scene->Root(scene->RootCount() - 1));
     }
@@ -91,6 +95,7 @@ void Engine::DoLoadScene(const std::string& name)
 {
     bool wasInFrame = m_inFrame;
     m_inFrame = true;
+    ReleaseRoots(*m_scene);
     while (m_scene->RootCount() > 0) DestroyNow(*m_scene->Root(m_scene->RootCount() - 1));
     ProcessDestroys();
     m_scene = std::make_unique<Scene>(name);
@@ -158,36 +163,47 @@ void Engine::RunFrame()
 
 void Engine::BeginPass()
 {
+    if (m_unbegun.empty()) return;
+    // Registration order, as though every component were walked; the list holds those
+    // activated since, in the order they were activated.
+    std::stable_sort(m_unbegun.begin(), m_unbegun.end(), [](Component* a, Component* b) {
+        return (a ? a->m_frameIndex : 0) < (b ? b->m_frameIndex : 0);
+    });
+    for (size_t i = 0; i < m_unbegun.size(); ++i)
+        if (m_unbegun[i]) m_unbegun[i]->m_beginSlot = i;
     // Index loop up to the growing size: components made in OnBegin also begin now.
-    bool begun = false;
     for (size_t i = 0; i < m_unbegun.size(); ++i) {
         Component* c = m_unbegun[i];
         if (c && c->m_live && !c->m_begun) {
             c->m_begun = true;
-            begun = true;
             c->OnBegin();
         }
     }
-    if (!begun) return;
-    // Those that began leave the list; the inactive ones wait for their activation.
+    // Those that began leave the list, and so do those deactivated before they could:
+    // their next activation queues them again.
     for (Component*& c : m_unbegun)
-        if (c && c->m_begun) {
+        if (c) {
             c->m_beginSlot = static_cast<size_t>(-1);
             c = nullptr;
         }
-    Compact(m_unbegun, &Component::m_beginSlot);
+    m_unbegun.clear();
 }
 
 template <class Hook>
-void Engine::ForEachBegun(const std::vector<Component*>& list, Hook hook)
+void Engine::ForEachBegun(std::vector<Component*>& list, Hook hook)
 {
-    // Components added by a hook wait for the next pass.
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->m_live && c->m_begun) hook(*c);
+    // Components registered by a hook wait for the next pass; those activated by one join
+    // this pass when they come later in registration order, as though all were walked.
+    const size_t registered = m_components.size();
+    m_passList = &list;
+    for (m_passIndex = 0; m_passIndex < static_cast<std::ptrdiff_t>(list.size()); ++m_passIndex) {
+        Component* c = list[static_cast<size_t>(m_passIndex)];
+        if (c->m_frameIndex >= registered) break;
+        if (c->m_live && c->m_begun) hook(*c);
     }
+    m_passList = nullptr;
 }
+
 
 void Engine::Compact(std::vector<Component*>& list, std::size_t Component::*slot)
 {
@@ -289,16 +305,48 @@ void Engine::RegisterComponent(Component* component)
     static Component plain;
     component->m_frameIndex = m_components.size();
     m_components.push_back(component);
+    component->m_ownFrame = HasOwn(component, &Component::OnFrame, plain);
+    component->m_ownLate = HasOwn(component, &Component::OnLateFrame, plain);
+}
+
+std::vector<Component*>::iterator Engine::PlaceOf(std::vector<Component*>& list, const Component* component)
+{
+    // The lists are in registration order, which the frame indices keep.
+    return std::lower_bound(list.begin(), list.end(), component->m_frameIndex,
+                            [](const Component* a, std::size_t i) { return a->m_frameIndex < i; });
+}
+
+void Engine::Enlist(Component* component)
+{
+    auto add = [&](std::vector<Component*>& list) {
+        auto at = PlaceOf(list, component);
+        if (at != list.end() && *at == component) return;
+        const std::ptrdiff_t pos = at - list.begin();
+        list.insert(at, component);
+        if (m_passList == &list && pos <= m_passIndex) ++m_passIndex;
+    };
+    if (component->m_ownFrame) add(m_framers);
+    if (component->m_ownLate) add(m_laters);
+}
+
+void Engine::Delist(Component* component)
+{
+    auto remove = [&](std::vector<Component*>& list) {
+        auto at = PlaceOf(list, component);
+        if (at == list.end() || *at != component) return;
+        const std::ptrdiff_t pos = at - list.begin();
+        list.erase(at);
+        if (m_passList == &list && pos <= m_passIndex) --m_passIndex;
+    };
+    if (component->m_ownFrame) remove(m_framers);
+    if (component->m_ownLate) remove(m_laters);
+}
+
+void Engine::QueueBegin(Component* component)
+{
+    if (component->m_beginSlot < m_unbegun.size() && m_unbegun[component->m_beginSlot] == component) return;
     component->m_beginSlot = m_unbegun.size();
     m_unbegun.push_back(component);
-    if (HasOwn(component, &Component::OnFrame, plain)) {
-        component->m_frameSlot = m_framers.size();
-        m_framers.push_back(component);
-    }
-    if (HasOwn(component, &Component::OnLateFrame, plain)) {
-        component->m_lateSlot = m_laters.size();
-        m_laters.push_back(component);
-    }
 }
 
 void Engine::UnregisterComponent(Component* component)
@@ -308,12 +356,9 @@ void Engine::UnregisterComponent(Component* component)
         m_components[i] = nullptr;
         ++m_nullComponents;
     }
-    auto drop = [component](std::vector<Component*>& list, size_t slot) {
-        if (slot < list.size() && list[slot] == component) list[slot] = nullptr;
-    };
-    drop(m_unbegun, component->m_beginSlot);
-    drop(m_framers, component->m_frameSlot);
-    drop(m_laters, component->m_lateSlot);
+    if (component->m_beginSlot < m_unbegun.size() && m_unbegun[component->m_beginSlot] == component)
+        m_unbegun[component->m_beginSlot] = nullptr;
+    Delist(component);
 }
 
 void Engine::CompactComponents()
@@ -322,8 +367,6 @@ void Engine::CompactComponents()
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_frameIndex = i;
     Compact(m_unbegun, &Component::m_beginSlot);
-    Compact(m_framers, &Component::m_frameSlot);
-    Compact(m_laters, &Component::m_lateSlot);
     m_nullComponents = 0;
 }
 
@@ -355,6 +398,14 @@ void Engine::ReleaseTree(Object& object)
     for (size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->Release();
     m_tweens->KillTarget(&object);
     for (size_t i = 0; i < object.m_children.size(); ++i) ReleaseTree(*object.m_children[i]);
+}
+
+void Engine::ReleaseRoots(Scene& scene)
+{
+    // Last-created first, as DestroyNow goes; roots a hook adds are released when destroyed.
+    for (size_t i = scene.RootCount(); i-- > 0;) {
+        if (Object* root = scene.Root(i)) ReleaseTree(*root);
+    }
 }
 
 void Engine::DestroyNow(Object& object)

@@ -20,7 +20,10 @@ UILabel::~UILabel() { DropStaleTexture(); }
 void UILabel::DropStaleTexture() const
 {
     // A renderer takes its textures with it when it goes; ours must not be freed twice.
-    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+    if (m_texture && Renderer::Main() != m_textureRenderer) {
+        m_texture->Forget();
+        m_texture.reset();
+    }
 }
 
 namespace {
@@ -176,6 +179,7 @@ void UILabel::Refresh()
     }
     m_pixelRatio = static_cast<float>(px) / static_cast<float>(m_fontSize);
     m_image = m_layout.Render();
+    m_hasImage = m_image != nullptr;
     DropStaleTexture();
     m_texture.reset();
     ++m_renders;
@@ -235,10 +239,13 @@ std::string UILabel::UrlAtPosition(const Vec3& world)
 const Texture* UILabel::MainTexture() const
 {
     DropStaleTexture();
-    if (!m_texture && m_image) {
+    if (!m_texture && m_hasImage) {
         if (Renderer* renderer = Renderer::Main()) {
-            m_texture = Texture::FromSurface(renderer->Handle(), m_image.get());
+            if (!m_image) m_image = m_layout.Render();
+            if (m_image) m_texture = Texture::FromSurface(renderer->Handle(), m_image.get());
             m_textureRenderer = renderer;
+            // The pixels live in the texture now; keeping them twice only costs memory.
+            if (m_texture) m_image.reset();
         }
     }
     return m_texture.get();
@@ -246,7 +253,7 @@ const Texture* UILabel::MainTexture() const
 
 void UILabel::Fill(UIMesh& mesh)
 {
-    if (!m_image) return;
+    if (!m_hasImage) return;
     Rect t = TextRect();
     Rect r = LocalRect();
     float y0 = t.y, v0 = 1.0f;

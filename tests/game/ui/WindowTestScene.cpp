@@ -84,6 +84,8 @@ WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(widt
     tables.Load_LocalizingTable();
     harness.Create("SoundManager").AddComponent<SoundManager>();
     game = &harness.Create("GameManager").AddComponent<GameManager>();
+    // Only the interface is under test: no title, no stage start.
+    game->m_StartUp = false;
     game->SetGameState(GAMESTATE::WorldMap);
     tutorial = &harness.Create("Tutorial").AddComponent<TutorialManager>();
 
