@@ -18,6 +18,7 @@
 #include "game/ui/ArchedText.h"
 #include "game/ui/LableUrlClick.h"
 #include "game/ui/FontManager.h"
+#include "game/ui/dailyrewardgoldani.h"
 #include "game/ui/TextLocalization.h"
 
 #include "engine/io/Template.h"
@@ -43,4 +44,5 @@ void RegisterUITemplateTypes()
     engine::Template::Register<RandomAnimation>("RandomAnimation");
     engine::Template::Register<ArchedText>("ArchedText");
     engine::Template::Register<LableUrlClick>("LableUrlClick");
+    engine::Template::Register<dailyrewardgoldani>("dailyrewardgoldani");
 }

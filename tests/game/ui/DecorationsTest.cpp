@@ -1,4 +1,10 @@
 #include "tests/support/EngineHarness.h"
+#include "tests/support/GameSceneHarness.h"
+#include "tests/support/ScratchFolder.h"
+
+#include "game/core/SecurityPlayerPrefs.h"
+#include "game/core/StoreKeys.h"
+#include "game/ui/Agreement.h"
 
 #include "game/ui/ArchedText.h"
 #include "game/ui/Butterfly.h"
@@ -303,6 +309,48 @@ TEST(ArchedTextTest, BendsLettersAlongTheCurve)
     EXPECT_GT(lean(6), 0) << "the falling right end leans right";
     o.SetActive(false);
     EXPECT_NEAR(centreY(3), 0, 1e-4f) << "deactivation lays it flat";
+}
+
+// Continue needs both switches: turning one off again brings the cover back, and the stored
+// agreement skips the panel next time.
+TEST(AgreementTest, ContinueNeedsBothSwitches)
+{
+    EngineHarness h;
+    GameSceneHarness::OpenStore(testing_support::ScratchFolder() / "agreement");
+    engine::Object& panel = h.Create("panel");
+    engine::Object& privacy = h.Create("privacy", &panel);
+    engine::Object& service = h.Create("service", &panel);
+    engine::Object& cover = h.Create("cover", &panel);
+    auto& agreement = panel.AddComponent<Agreement>();
+    agreement.PrivacyCheck = &privacy;
+    agreement.ServiceCheck = &service;
+    agreement.ButtonCover = &cover;
+    int completed = 0;
+    agreement.Init([&] { ++completed; });
+    EXPECT_FALSE(privacy.ActiveSelf());
+    EXPECT_TRUE(cover.ActiveSelf());
+
+    struct Step {
+        void (Agreement::*tap)();
+        bool coverShown;
+    };
+    const Step steps[] = {{&Agreement::OnPrivacyAgree, true}, {&Agreement::OnServiceAgree, false},
+                          {&Agreement::OnPrivacyAgree, true}};
+    for (const Step& st : steps) {
+        (agreement.*st.tap)();
+        EXPECT_EQ(cover.ActiveSelf(), st.coverShown);
+    }
+    agreement.OnContinue();
+    EXPECT_EQ(completed, 0) << "one switch is off";
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt(StoreKeys::GamePlayAgreement, 0), 0);
+    agreement.OnPrivacyAgree();
+    agreement.OnContinue();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt(StoreKeys::GamePlayAgreement, 0), 1);
+    agreement.Init([&] { ++completed; });
+    EXPECT_EQ(completed, 2) << "agreed before: runs at once";
+    EXPECT_FALSE(panel.ActiveSelf());
 }
 
 }  // namespace
