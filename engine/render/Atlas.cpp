@@ -379,7 +379,8 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
         w.Put(static_cast<std::int32_t>(p.height));
     }
     for (const auto& [spriteName, sp] : sprites_) {
-        auto page = std::find_if(pages_.begin(), pages_.end(), [&](auto& t) { return t.get() == sp.texture; });
+        const Texture* texture = sp.texture;
+        auto page = std::find_if(pages_.begin(), pages_.end(), [texture](auto& t) { return t.get() == texture; });
         w.PutText(spriteName);
         w.Put(static_cast<std::int32_t>(page - pages_.begin()));
         for (int v : {sp.px, sp.py, sp.pw, sp.ph})
