@@ -14,6 +14,7 @@
 
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,8 +118,9 @@ int main(int argc, char** argv)
             static_cast<long long>(s.stars[1]), static_cast<long long>(s.stars[2]), s.broken ? "  BROKEN" : "");
         under += s.ClearRate() < (s.stage <= 20 ? 0.8 : 0.3) ? 1 : 0;
     }
-    std::printf("%zu plays of %zu stages in %.1f s on %d workers (%.2f plays per second); %d under their bar\n",
-        plays.size(), summaries.size(), seconds, workers, plays.size() / seconds, under);
+    if (!jobs.empty())
+        std::printf("%zu plays of %zu stages in %.1f s on %d workers (%.2f plays per second); %d under their bar\n",
+            plays.size(), summaries.size(), seconds, workers, plays.size() / seconds, under);
 
     if (!csv.empty()) {
         if (csv.has_parent_path())
@@ -139,7 +141,10 @@ int main(int argc, char** argv)
             std::optional<Stage> stage = text ? DataManager::Parse<Stage>(*text, fault) : std::nullopt;
             stages.push_back(stage.value_or(Stage{}));
         }
-        if (!StageReport::Write(report, summaries, stages, seeds, plan.empty() ? std::vector<int>{} : StageReport::ChapterStarts(plan)))
+        int played = 0;
+        for (const StageSummary& s : summaries)
+            played = std::max(played, s.plays);
+        if (!StageReport::Write(report, summaries, stages, played, plan.empty() ? std::vector<int>{} : StageReport::ChapterStarts(plan)))
             std::fprintf(stderr, "stageplayer: cannot write the report into %s\n", report.c_str());
     }
     return under == 0 ? 0 : 1;
