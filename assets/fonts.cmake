@@ -1,9 +1,9 @@
-# The two label fonts the game loads by resource path: a face with Hangul for Korean and a
-# Latin face for every other language. Both come from the installed Noto families; labels
-# fall back per script for anything a face lacks.
+# The two label fonts the game loads by resource path: a rounded face with Hangul for Korean
+# and a rounded Latin face for every other language. Labels fall back per script (the Noto
+# families) for anything a face lacks.
 find_program(FC_MATCH fc-match)
 set(font_outputs "")
-foreach(pair "ONE Mobile POP.ttc|Noto Sans CJK KR:style=Bold" "FredokaOne-Regular.ttf|Noto Sans:style=Bold")
+foreach(pair "ONE Mobile POP.ttf|NanumSquareRound:style=Bold" "FredokaOne-Regular.ttf|Comfortaa:style=Bold")
   string(REPLACE "|" ";" parts "${pair}")
   list(GET parts 0 name)
   list(GET parts 1 pattern)

@@ -12,21 +12,6 @@
 
 namespace {
 
-// A full field in five colours that spawns everywhere, with a goal no move finishes.
-Stage BusyStage()
-{
-    Stage stage;
-    for (Pannels& cell : stage.panels)
-        cell.listinfo = {{PanelType::Default_Full, -1, 0, std::nullopt}};
-    stage.colors.assign(81, ColorType::Rnd);
-    stage.appearColor = {true, true, true, true, true, false};
-    stage.defaultSpawnLine.assign(9, true);
-    stage.limit_Move = 1000000;
-    stage.isOrderNMission = true;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1000000}};
-    return stage;
-}
-
 // The game scene on a busy stage, at rest and ready for a move.
 struct Scene : BenchStage {
     Scene()
@@ -46,25 +31,6 @@ struct Scene : BenchStage {
         } while ((match->m_StepType != StepType::Wait || match->isSwitching) && frames < 10000);
         return frames;
     }
-
-    // The first swap in index order that the controller accepts.
-    std::pair<Item*, Item*> AcceptedSwap()
-    {
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                    Board* a = match->GetBoard(x, y);
-                    Board* b = match->GetBoard(x + dx, y + dy);
-                    if (!a || !b || !a->IsNowItemSwitch() || !b->IsNowItemSwitch())
-                        continue;
-                    std::swap(a->m_item, b->m_item);
-                    bool match3 = !a->FindMatchesAround().empty() || !b->FindMatchesAround().empty();
-                    std::swap(a->m_item, b->m_item);
-                    if (match3)
-                        return {a->m_item, b->m_item};
-                }
-        return {nullptr, nullptr};
-    }
 };
 
 // One move from the swap to the next wait, headless; also reports the frames and the
@@ -75,7 +41,7 @@ void BM_MoveToRest(benchmark::State& state)
     long frames = 0;
     double seconds = 0;
     for (auto _ : state) {
-        auto [a, b] = scene.AcceptedSwap();
+        auto [a, b] = FirstMatchingSwap(*scene.match);
         if (!a) {
             state.SkipWithError("no move on the board");
             break;

@@ -37,9 +37,13 @@ void Component::UpdateLive()
             if (m_live || !WantsLive()) return;
         }
         m_live = true;
+        Engine& engine = Engine::Get();
+        if (!m_begun) engine.QueueBegin(this);
+        engine.Enlist(this);
         OnActivate();
     } else if (!want && m_live) {
         m_live = false;
+        Engine::Get().Delist(this);
         Engine::Get().Tasks().StopAll(this);
         OnDeactivate();
     }
@@ -50,6 +54,7 @@ void Component::Release()
     if (m_released) return;
     if (m_live) {
         m_live = false;
+        Engine::Get().Delist(this);
         Engine::Get().Tasks().StopAll(this);
         OnDeactivate();
     }

@@ -77,6 +77,11 @@ private:
 
     Object* m_object = nullptr;
     std::size_t m_frameIndex = 0;
+    // Place in the engine's list of components waiting to begin (npos: not in it).
+    std::size_t m_beginSlot = static_cast<std::size_t>(-1);
+    // Whether its class has an OnFrame or an OnLateFrame of its own.
+    bool m_ownFrame = false;
+    bool m_ownLate = false;
     int m_taskCount = 0;
     int m_invokeCount = 0;
     bool m_enabled = true;

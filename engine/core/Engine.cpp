@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/ServiceQueue.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/io/Template.h"
@@ -29,6 +30,7 @@ Engine::Engine()
     assert(!g_engine && "one engine at a time");
     g_engine = this;
     Time::Reset();
+    ServiceQueue::Clear();
     m_tasks = std::make_unique<TaskRunner>();
     m_tweens = std::make_unique<TweenManager>();
     m_input = std::make_unique<Input>();
@@ -42,6 +44,10 @@ Engine::~Engine()
 {
     m_shuttingDown = true;
     m_inFrame = true;
+    // Every hook of both scenes before any memory goes: managers that keep pointers to each
+    // other may reach a neighbour from their release hook.
+    ReleaseRoots(*m_scene);
+    ReleaseRoots(*m_persistent);
     for (Scene* scene : {m_scene.get(), m_persistent.get()}) {
         while (scene->RootCount() > 0) DestroyNow(*scene->Root(scene->RootCount() - 1));
     }
@@ -52,6 +58,7 @@ Engine::~Engine()
     m_tweens.reset();
     m_tasks.reset();
     m_input.reset();
+    ServiceQueue::Clear();
     Time::SetScale(1);
     g_engine = nullptr;
 }
@@ -88,6 +95,7 @@ void Engine::DoLoadScene(const std::string& name)
 {
     bool wasInFrame = m_inFrame;
     m_inFrame = true;
+    ReleaseRoots(*m_scene);
     while (m_scene->RootCount() > 0) DestroyNow(*m_scene->Root(m_scene->RootCount() - 1));
     ProcessDestroys();
     m_scene = std::make_unique<Scene>(name);
@@ -117,6 +125,7 @@ void Engine::RunFrame()
     m_phase = Phase::Input;
     if (m_backend) m_backend->PumpEvents(*m_input);
     m_input->Process();
+    ServiceQueue::Deliver();
 
     m_phase = Phase::FixedStep;
     m_tasks->ResumeFixedStep();
@@ -154,14 +163,52 @@ void Engine::RunFrame()
 
 void Engine::BeginPass()
 {
+    if (m_unbegun.empty()) return;
+    // Registration order, as though every component were walked; the list holds those
+    // activated since, in the order they were activated.
+    std::stable_sort(m_unbegun.begin(), m_unbegun.end(), [](Component* a, Component* b) {
+        return (a ? a->m_frameIndex : 0) < (b ? b->m_frameIndex : 0);
+    });
+    for (size_t i = 0; i < m_unbegun.size(); ++i)
+        if (m_unbegun[i]) m_unbegun[i]->m_beginSlot = i;
     // Index loop up to the growing size: components made in OnBegin also begin now.
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
+    for (size_t i = 0; i < m_unbegun.size(); ++i) {
+        Component* c = m_unbegun[i];
         if (c && c->m_live && !c->m_begun) {
             c->m_begun = true;
             c->OnBegin();
         }
     }
+    // Those that began leave the list, and so do those deactivated before they could:
+    // their next activation queues them again.
+    for (Component*& c : m_unbegun)
+        if (c) {
+            c->m_beginSlot = static_cast<size_t>(-1);
+            c = nullptr;
+        }
+    m_unbegun.clear();
+}
+
+template <class Hook>
+void Engine::ForEachBegun(std::vector<Component*>& list, Hook hook)
+{
+    // Components registered by a hook wait for the next pass; those activated by one join
+    // this pass when they come later in registration order, as though all were walked.
+    const size_t registered = m_components.size();
+    m_passList = &list;
+    for (m_passIndex = 0; m_passIndex < static_cast<std::ptrdiff_t>(list.size()); ++m_passIndex) {
+        Component* c = list[static_cast<size_t>(m_passIndex)];
+        if (c->m_frameIndex >= registered) break;
+        if (c->m_live && c->m_begun) hook(*c);
+    }
+    m_passList = nullptr;
+}
+
+
+void Engine::Compact(std::vector<Component*>& list, std::size_t Component::*slot)
+{
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
 }
 
 template <class Hook>
@@ -177,12 +224,12 @@ void Engine::ForEachLive(bool begunOnly, Hook hook)
 
 void Engine::FramePass()
 {
-    ForEachLive(true, [](Component& c) { c.OnFrame(); });
+    ForEachBegun(m_framers, [](Component& c) { c.OnFrame(); });
 }
 
 void Engine::LatePass()
 {
-    ForEachLive(true, [](Component& c) { c.OnLateFrame(); });
+    ForEachBegun(m_laters, [](Component& c) { c.OnLateFrame(); });
 }
 
 void Engine::SendAppPause(bool paused)
@@ -205,9 +252,17 @@ void Engine::SetScreenSize(int width, int height)
 
 std::vector<Camera*> Engine::Cameras() const
 {
-    std::vector<Camera*> out = m_cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Order() < b->Order(); });
+    std::vector<Camera*> out;
+    Cameras(out);
     return out;
+}
+
+void Engine::Cameras(std::vector<Camera*>& out) const
+{
+    out.assign(m_cameras.begin(), m_cameras.end());
+    // Insertion sort: stable, and a handful of cameras needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->Order() < out[j - 1]->Order(); --j) std::swap(out[j], out[j - 1]);
 }
 
 Object* Engine::FindObject(std::uint64_t id) const
@@ -225,10 +280,73 @@ std::uint64_t Engine::RegisterObject(Object* object)
 
 void Engine::UnregisterObject(Object* object) { m_objects.erase(object->Id()); }
 
+namespace {
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Whether the hook this component's class runs is its own, not Component's empty one
+// (GCC can name the function a virtual call lands in).
+bool HasOwn(Component* c, void (Component::*hook)(), Component& plain)
+{
+    using Fn = void (*)(Component*);
+    return reinterpret_cast<Fn>(c->*hook) != reinterpret_cast<Fn>(plain.*hook);
+}
+#pragma GCC diagnostic pop
+#else
+// Elsewhere every component is taken to have its own.
+bool HasOwn(Component*, void (Component::*)(), Component&) { return true; }
+#endif
+
+} // namespace
+
 void Engine::RegisterComponent(Component* component)
 {
+    static Component plain;
     component->m_frameIndex = m_components.size();
     m_components.push_back(component);
+    component->m_ownFrame = HasOwn(component, &Component::OnFrame, plain);
+    component->m_ownLate = HasOwn(component, &Component::OnLateFrame, plain);
+}
+
+std::vector<Component*>::iterator Engine::PlaceOf(std::vector<Component*>& list, const Component* component)
+{
+    // The lists are in registration order, which the frame indices keep.
+    return std::lower_bound(list.begin(), list.end(), component->m_frameIndex,
+                            [](const Component* a, std::size_t i) { return a->m_frameIndex < i; });
+}
+
+void Engine::Enlist(Component* component)
+{
+    auto add = [&](std::vector<Component*>& list) {
+        auto at = PlaceOf(list, component);
+        if (at != list.end() && *at == component) return;
+        const std::ptrdiff_t pos = at - list.begin();
+        list.insert(at, component);
+        if (m_passList == &list && pos <= m_passIndex) ++m_passIndex;
+    };
+    if (component->m_ownFrame) add(m_framers);
+    if (component->m_ownLate) add(m_laters);
+}
+
+void Engine::Delist(Component* component)
+{
+    auto remove = [&](std::vector<Component*>& list) {
+        auto at = PlaceOf(list, component);
+        if (at == list.end() || *at != component) return;
+        const std::ptrdiff_t pos = at - list.begin();
+        list.erase(at);
+        if (m_passList == &list && pos <= m_passIndex) --m_passIndex;
+    };
+    if (component->m_ownFrame) remove(m_framers);
+    if (component->m_ownLate) remove(m_laters);
+}
+
+void Engine::QueueBegin(Component* component)
+{
+    if (component->m_beginSlot < m_unbegun.size() && m_unbegun[component->m_beginSlot] == component) return;
+    component->m_beginSlot = m_unbegun.size();
+    m_unbegun.push_back(component);
 }
 
 void Engine::UnregisterComponent(Component* component)
@@ -238,6 +356,9 @@ void Engine::UnregisterComponent(Component* component)
         m_components[i] = nullptr;
         ++m_nullComponents;
     }
+    if (component->m_beginSlot < m_unbegun.size() && m_unbegun[component->m_beginSlot] == component)
+        m_unbegun[component->m_beginSlot] = nullptr;
+    Delist(component);
 }
 
 void Engine::CompactComponents()
@@ -245,6 +366,7 @@ void Engine::CompactComponents()
     if (m_nullComponents == 0) return;
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_frameIndex = i;
+    Compact(m_unbegun, &Component::m_beginSlot);
     m_nullComponents = 0;
 }
 
@@ -276,6 +398,14 @@ void Engine::ReleaseTree(Object& object)
     for (size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->Release();
     m_tweens->KillTarget(&object);
     for (size_t i = 0; i < object.m_children.size(); ++i) ReleaseTree(*object.m_children[i]);
+}
+
+void Engine::ReleaseRoots(Scene& scene)
+{
+    // Last-created first, as DestroyNow goes; roots a hook adds are released when destroyed.
+    for (size_t i = scene.RootCount(); i-- > 0;) {
+        if (Object* root = scene.Root(i)) ReleaseTree(*root);
+    }
 }
 
 void Engine::DestroyNow(Object& object)

@@ -79,6 +79,8 @@ public:
 
     // Active cameras, front-most last (by order, then registration).
     std::vector<Camera*> Cameras() const;
+    // The same into a list the caller keeps, so a frame need not allocate one.
+    void Cameras(std::vector<Camera*>& out) const;
     // A live object by id, or none once it is destroyed.
     Object* FindObject(std::uint64_t id) const;
     // Number of live objects.
@@ -88,6 +90,9 @@ public:
     std::uint64_t RegisterObject(Object* object);
     void UnregisterObject(Object* object);
     void RegisterComponent(Component* component);
+    void QueueBegin(Component* component);
+    void Enlist(Component* component);
+    void Delist(Component* component);
     void UnregisterComponent(Component* component);
     void QueueDestroy(Object* object);
     void AddCamera(Camera* camera);
@@ -100,9 +105,18 @@ private:
     // Calls hook on every active component registered before the call (begun ones only, if asked).
     template <class Hook>
     void ForEachLive(bool begunOnly, Hook hook);
+    // The same over one of the pass lists of active components.
+    template <class Hook>
+    void ForEachBegun(std::vector<Component*>& list, Hook hook);
+    // Where a component stands, or would stand, in a pass list.
+    static std::vector<Component*>::iterator PlaceOf(std::vector<Component*>& list, const Component* component);
+    // Drops the empty places of a pass list and renumbers the rest.
+    static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void ReleaseTree(Object& object);
+    // Runs the release hooks of every root of the scene without freeing anything.
+    void ReleaseRoots(Scene& scene);
     void DoLoadScene(const std::string& name);
     void CompactComponents();
 
@@ -116,6 +130,14 @@ private:
     std::string m_pendingScene;
     std::unordered_map<std::uint64_t, Object*> m_objects;
     std::vector<Component*> m_components;
+    // Active components not begun yet, and active ones with an OnFrame or OnLateFrame of their
+    // own, in registration order: a pass visits only these.
+    std::vector<Component*> m_unbegun;
+    std::vector<Component*> m_framers;
+    std::vector<Component*> m_laters;
+    // The pass list being walked and where the walk is, kept right as components come and go.
+    std::vector<Component*>* m_passList = nullptr;
+    std::ptrdiff_t m_passIndex = 0;
     std::vector<std::uint64_t> m_destroyQueue;
     std::vector<Camera*> m_cameras;
     std::uint64_t m_nextObjectId = 0;

@@ -32,17 +32,23 @@ void Report(const std::string& message)
     engine::Log::EngineError("device: " + message);
 }
 
-fs::path DefaultDataFolder()
+// $VARIABLE/APP, else ~/FALLBACK/APP, else ./.APP.
+fs::path XdgFolder(const char* variable, const fs::path& fallback)
 {
     const std::string& app = AppInfo::Identifier();
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* xdg = std::getenv(variable);
     // The XDG rules say a relative value is to be ignored.
     if(xdg && *xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / app;
     const char* home = std::getenv("HOME");
     if(home && *home)
-        return fs::path(home) / ".local" / "share" / app;
+        return fs::path(home) / fallback / app;
     return fs::path("." + app);
+}
+
+fs::path DefaultDataFolder()
+{
+    return XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
 }
 
 } // namespace
@@ -133,6 +139,11 @@ bool Device::ApplyArguments(int argc, const char* const* argv)
     return false;
 }
 
+fs::path Device::CacheFolder()
+{
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 void Device::ResetDataFolder()
 {
     auto& state = GetState();
@@ -141,3 +152,23 @@ void Device::ResetDataFolder()
 }
 
 } // namespace engine
+
+namespace engine {
+
+namespace {
+Rect g_safeArea{};
+}
+
+Rect Device::SafeArea()
+{
+    if (g_safeArea.w > 0 && g_safeArea.h > 0)
+        return g_safeArea;
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return {};
+    return Rect(0, 0, static_cast<float>(engine->ScreenWidth()), static_cast<float>(engine->ScreenHeight()));
+}
+
+void Device::SetSafeArea(const Rect& area) { g_safeArea = area; }
+
+}  // namespace engine

@@ -15,14 +15,17 @@ Input& Input::Get() { return Engine::Get().GetInput(); }
 void Input::Process()
 {
     m_backDown = false;
+    m_wheel = 0;
     // Handlers may queue more events (tests do); those wait for the next frame.
     std::vector<RawEvent> events;
     events.swap(m_queue);
     for (const RawEvent& e : events) {
         switch (e.type) {
-        case EventType::PointerDown: Down(e.screen); break;
+        case EventType::PointerDown: Down(e.screen, e.button); break;
         case EventType::PointerMove: Move(e.screen); break;
-        case EventType::PointerUp: Up(e.screen); break;
+        case EventType::PointerUp: Up(e.screen, e.button); break;
+        case EventType::Wheel: m_wheel += e.amount; break;
+        case EventType::Modifiers: m_modifiers = e.modifiers; break;
         case EventType::BackKey: m_backDown = true; break;
         case EventType::AppPause: Engine::Get().SendAppPause(e.flag); break;
         case EventType::AppFocus: m_focus.Raise(e.flag); break;
@@ -76,6 +79,7 @@ void Input::Deliver(BoxCollider* collider, Call call, Vec2 screen, const std::op
     PointerEvent ev;
     ev.screen = screen;
     ev.collider = collider;
+    ev.button = m_button;
     if (hit) {
         ev.world = hit->world;
         ev.camera = hit->camera;
@@ -101,10 +105,13 @@ void Input::Deliver(BoxCollider* collider, Call call, Vec2 screen, const std::op
     }
 }
 
-void Input::Down(Vec2 screen)
+void Input::Down(Vec2 screen, PointerButton button)
 {
     m_pointer = screen;
+    // One pointer: another button pressed while one holds it is not a new touch.
+    if (m_held && button != m_button) return;
     m_held = true;
+    m_button = button;
     m_pressed = nullptr;
     m_hovered = nullptr;
     if (m_locked) return;
@@ -139,10 +146,10 @@ void Input::Move(Vec2 screen)
     if (!m_locked && m_hovered == now) Deliver(now, Call::Enter, screen, hit);
 }
 
-void Input::Up(Vec2 screen)
+void Input::Up(Vec2 screen, PointerButton button)
 {
     m_pointer = screen;
-    if (!m_held) return;
+    if (!m_held || button != m_button) return;
     m_held = false;
     auto hit = HitTest(screen);
     BoxCollider* pressed = m_pressed;

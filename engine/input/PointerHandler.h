@@ -7,12 +7,17 @@ namespace engine {
 class BoxCollider;
 class Camera;
 
+// The mouse button behind a pointer event; a finger is the left button.
+enum class PointerButton { Left, Right, Middle };
+
 // One pointer event as a handler sees it.
 struct PointerEvent {
     Vec2 screen;
     Vec3 world;
     const Camera* camera = nullptr;
     BoxCollider* collider = nullptr;
+    // The button that holds the pointer.
+    PointerButton button = PointerButton::Left;
 };
 
 // Implemented by components that react to touches on a collider of their object.

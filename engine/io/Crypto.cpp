@@ -1,6 +1,8 @@
 #include "engine/io/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <memory>
 
@@ -74,6 +76,21 @@ std::string Crypto::Md5Hex(std::string_view data)
        || EVP_DigestFinal_ex(ctx.get(), digest, &size) != 1)
         return {};
     return ToHex(std::string_view(reinterpret_cast<const char*>(digest), size));
+}
+
+std::string Crypto::HmacSha256Hex(std::string_view key, std::string_view data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if(!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &size))
+        return {};
+    return ToHex(std::string_view(reinterpret_cast<const char*>(digest), size));
+}
+
+bool Crypto::EqualConstantTime(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::optional<std::string> Crypto::Aes256CbcEncrypt(std::string_view plain, std::string_view key,

@@ -24,6 +24,11 @@ public:
     static std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations,
                                       size_t length);
 
+    // HMAC-SHA256 of data under key, as 64 lower-case hexadecimal digits; empty on failure.
+    static std::string HmacSha256Hex(std::string_view key, std::string_view data);
+    // Compares two texts in a time that does not depend on where they differ.
+    static bool EqualConstantTime(std::string_view a, std::string_view b);
+
     // Standard Base64 with '=' padding.
     static std::string Base64Encode(std::string_view data);
     // Strict decoding: whole groups of four, the standard alphabet only, padding only at the

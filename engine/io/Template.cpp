@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TemplateFields.h"
 
@@ -68,11 +69,49 @@ void ReadTransform(const nlohmann::json& node, Transform& t, const std::string& 
     }
 }
 
+// Templates named inside templates, being built now (a template that names itself stops here).
+int& NestingDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+// A child naming another template ("template": "ui/UI_Main") is that template's tree, with the
+// child's own name, active flag, layer and transform; its own components and children stand in
+// only when the named template is missing.
+Object* BuildNested(const nlohmann::json& node, Object& parent, const std::string& where)
+{
+    auto t = node.find("template");
+    if (t == node.end() || !t->is_string()) return nullptr;
+    if (NestingDepth() >= 16) {
+        Log::EngineError("template " + where + ": templates nested too deep");
+        return nullptr;
+    }
+    const std::string path = t->get<std::string>();
+    if (!Resources::Exists(FileOf(path)) && (node.contains("components") || node.contains("children"))) {
+        Log::EngineInfo("template '" + path + "' not found; " + where + " stands in for it");
+        return nullptr;
+    }
+    const Template* nested = Template::Find(path);
+    if (!nested) return nullptr;
+    ++NestingDepth();
+    Object* o = nested->Instantiate(&parent);
+    --NestingDepth();
+    if (!o) return nullptr;
+    if (auto n = node.find("name"); n != node.end() && n->is_string()) o->SetName(n->get<std::string>());
+    if (auto a = node.find("active"); a != node.end() && a->is_boolean()) o->SetActive(a->get<bool>());
+    if (auto l = node.find("layer"); l != node.end() && l->is_number_integer()) o->SetLayer(l->get<int>(), true);
+    ReadTransform(node, o->GetTransform(), where);
+    return o;
+}
+
 Object& Build(const nlohmann::json& node, Scene& scene, Object* parent, const std::string& path,
     std::vector<PendingLoad>& pending)
 {
     std::string name = "object";
     if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
+    if (parent)
+        if (Object* nested = BuildNested(node, *parent, path + " '" + name + "'")) return *nested;
     Object& o = scene.CreateObject(name, parent);
     std::string where = path + " '" + name + "'";
     if (parent) {
@@ -124,11 +163,13 @@ bool Template::IsRegistered(const std::string& type) { return Factories().count(
 
 std::optional<Template> Template::Parse(const std::string& text, const std::string& path)
 {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Log::EngineError("template '" + path + "' is not valid JSON");
+    std::string fault;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, fault);
+    if (!parsed) {
+        Log::EngineError("template '" + path + "' refused: " + fault);
         return std::nullopt;
     }
+    nlohmann::json root = std::move(*parsed);
     if (!root.is_object()) {
         Log::EngineError("template '" + path + "' is not a JSON object");
         return std::nullopt;
@@ -140,7 +181,7 @@ const Template* Template::Find(const std::string& path)
 {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    std::optional<std::string> text = Resources::ReadText(FileOf(path));
+    std::optional<std::string> text = Resources::ReadText(FileOf(path), JsonText::MaxBytes);
     if (!text) {
         Log::EngineError("template '" + path + "' not found");
         return nullptr;

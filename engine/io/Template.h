@@ -17,6 +17,8 @@ class Object;
 // registered for their "type" and take the other keys through Component::Load:
 //   {"name": "w", "active": true, "transform": {"position": [0, 1, 0]},
 //    "components": [{"type": "BoxCollider", "size": [2, 1]}], "children": [...]}
+// A child may name another template ("template": "ui/UI_Main"): it is built from that one, and
+// its own components and children are the stand-in used when the named template is missing.
 class Template {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;

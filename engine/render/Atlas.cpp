@@ -1,7 +1,10 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/AppInfo.h"
+#include "engine/device/Device.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -12,9 +15,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <regex>
+#include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -29,6 +35,20 @@ std::map<std::string, std::unique_ptr<Atlas>>& Registry()
     return registry;
 }
 
+// Folders named by LoadAll and not asked for yet.
+struct Source {
+    SDL_Renderer* renderer = nullptr;
+    std::string folder;
+    float scale = 1;
+    std::filesystem::path cache;
+};
+
+std::map<std::string, Source>& Sources()
+{
+    static std::map<std::string, Source> sources;
+    return sources;
+}
+
 std::set<std::string>& MissingAtlases()
 {
     static std::set<std::string> missing;
@@ -37,13 +57,30 @@ std::set<std::string>& MissingAtlases()
 
 float g_loadedScale = 1.0f;
 
-std::optional<std::string> Attribute(const std::string& tag, const std::string& name)
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The value of one attribute of a tag's text (name="value" or name='value'), or none.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name)
 {
-    std::regex re("(?:^|\\s)" + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re))
-        return std::nullopt;
-    return m[2].matched ? m[2].str() : m[3].str();
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at > 0 && !IsSpace(tag[at - 1]))
+            continue; // part of a longer name, such as stroke-width
+        size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            continue;
+        size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string_view::npos)
+            continue;
+        return std::string(tag.substr(i + 1, close - i - 1));
+    }
+    return std::nullopt;
 }
 
 std::vector<float> Numbers(const std::string& text)
@@ -68,7 +105,95 @@ std::optional<float> Length(const std::string& text)
     return v;
 }
 
+// Bumped whenever the cache file's layout changes.
+constexpr std::uint32_t kCacheFormat = 1;
+constexpr char kCacheMagic[4] = {'T', 'M', 'A', 'P'};
+
+// A 64-bit hash eight bytes at a time: fast enough for page pixels, good enough to notice
+// a changed picture or a damaged file (nothing here needs to resist tampering).
+std::uint64_t Hash(std::string_view bytes, std::uint64_t h = 0x9e3779b97f4a7c15ull)
+{
+    constexpr std::uint64_t kMul = 0xff51afd7ed558ccdull;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = bytes.size();
+    for (; i < bytes.size(); ++i)
+        tail = (tail << 8) | static_cast<unsigned char>(bytes[i]);
+    h = (h ^ tail) * kMul;
+    return h ^ (h >> 29);
+}
+
+// Appends plain values to a byte string and reads them back with bounds checks.
+struct ByteWriter {
+    std::string out;
+    template <class T>
+    void Put(const T& v)
+    {
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void PutText(const std::string& text)
+    {
+        Put(static_cast<std::uint32_t>(text.size()));
+        out += text;
+    }
+};
+
+struct ByteReader {
+    std::string_view in;
+    size_t at = 0;
+    bool ok = true;
+    template <class T>
+    T Get()
+    {
+        T v{};
+        if (!ok || in.size() - at < sizeof v) {
+            ok = false;
+            return v;
+        }
+        std::memcpy(&v, in.data() + at, sizeof v);
+        at += sizeof v;
+        return v;
+    }
+    std::string_view Take(size_t n)
+    {
+        if (!ok || in.size() - at < n) {
+            ok = false;
+            return {};
+        }
+        std::string_view part = in.substr(at, n);
+        at += n;
+        return part;
+    }
+};
+
+// A whole file in one read (cache files are tens of megabytes); none when unreadable.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    std::streamoff size = in.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size))
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
+
+// The pixels of one packed page, kept only to be written to the cache.
+struct Atlas::CachedPage {
+    int width = 0, height = 0;
+    std::string rgba;
+};
 
 Atlas::Atlas(std::string name) : name_(std::move(name)) {}
 
@@ -86,7 +211,7 @@ std::optional<Atlas::SvgInfo> Atlas::ReadSvgInfo(const std::string& svgText)
     size_t end = svgText.find('>', start);
     if (end == std::string::npos)
         return std::nullopt;
-    std::string tag = svgText.substr(start + 4, end - start - 4);
+    std::string_view tag = std::string_view(svgText).substr(start + 4, end - start - 4);
 
     SvgInfo info;
     auto w = Attribute(tag, "width");
@@ -119,7 +244,8 @@ std::optional<Atlas::SvgInfo> Atlas::ReadSvgInfo(const std::string& svgText)
 }
 
 std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::string& name,
-                                         const std::string& folder, float scale, int pageSize)
+                                         const std::string& folder, float scale, int pageSize,
+                                         const std::filesystem::path& cacheFolder)
 {
     namespace fs = std::filesystem;
     auto atlas = std::make_unique<Atlas>(name);
@@ -130,8 +256,9 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     }
     // A folder may say how many design pixels make one world unit (board pictures do).
     float pixelsPerUnit = 100.0f;
-    if (auto settings = Files::ReadBytes(fs::path(folder) / "atlas.json")) {
-        auto json = nlohmann::json::parse(*settings, nullptr, false);
+    if (auto settings = Files::ReadBytes(fs::path(folder) / "atlas.json", 64u << 10)) {
+        std::string fault;
+        auto json = JsonText::Parse(*settings, fault).value_or(nlohmann::json());
         if (json.is_object() && json.contains("pixelsPerUnit") && json["pixelsPerUnit"].is_number() &&
             json["pixelsPerUnit"].get<float>() > 0)
             pixelsPerUnit = json["pixelsPerUnit"].get<float>();
@@ -148,6 +275,35 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
+    // The documents are small; reading them all first gives the cache its key.
+    std::vector<std::optional<std::string>> texts(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        texts[i] = Files::ReadBytes(files[i]);
+    std::filesystem::path cacheFile;
+    std::uint64_t key = 0;
+    if (!cacheFolder.empty()) {
+        ByteWriter id;
+        id.Put(kCacheFormat);
+        id.PutText(AppInfo::Version());
+        SDL_version image = *IMG_Linked_Version();
+        id.Put(image);
+        id.Put(scale);
+        id.Put(pageSize);
+        id.Put(pixelsPerUnit);
+        for (size_t i = 0; i < files.size(); ++i) {
+            id.PutText(files[i].filename().string());
+            id.PutText(texts[i].value_or(std::string()));
+        }
+        key = Hash(id.out);
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
+        cacheFile = cacheFolder / ("atlas-" + name + "-" + hex + ".pages");
+        if (atlas->ReadCache(renderer, cacheFile, key)) {
+            atlas->SetPixelsPerUnit(pixelsPerUnit);
+            return atlas;
+        }
+    }
+
     // Rasterising is the slow part of start-up and each picture stands alone: spread it over threads.
     struct Raster {
         std::string name;
@@ -159,7 +315,7 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     auto work = [&](size_t i) {
         Raster& r = rasters[i];
         r.name = files[i].stem().string();
-        auto text = Files::ReadBytes(files[i]);
+        const auto& text = texts[i];
         r.info = text ? ReadSvgInfo(*text) : std::nullopt;
         if (!r.info)
             return;
@@ -185,6 +341,7 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
         work(i);
     for (auto& t : pool)
         t.join();
+    texts.clear();
 
     for (Raster& r : rasters) {
         if (!r.info) {
@@ -198,9 +355,121 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
         atlas->AddPicture(r.name, r.surface, {r.info->width, r.info->height}, *r.info);
         SDL_FreeSurface(r.surface);
     }
-    atlas->Pack(renderer, pageSize);
+    std::vector<CachedPage> pages;
+    bool packed = atlas->PackPages(renderer, pageSize, cacheFile.empty() ? nullptr : &pages);
     atlas->SetPixelsPerUnit(pixelsPerUnit);
+    if (packed && !cacheFile.empty())
+        atlas->WriteCache(cacheFile, key, pages);
     return atlas;
+}
+
+bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, const std::vector<CachedPage>& pages) const
+{
+    namespace fs = std::filesystem;
+    if (!Files::CreateFolders(path.parent_path()))
+        return false;
+    ByteWriter w;
+    w.out.append(kCacheMagic, sizeof kCacheMagic);
+    w.Put(kCacheFormat);
+    w.Put(key);
+    w.Put(static_cast<std::uint32_t>(pages.size()));
+    w.Put(static_cast<std::uint32_t>(sprites_.size()));
+    for (const CachedPage& p : pages) {
+        w.Put(static_cast<std::int32_t>(p.width));
+        w.Put(static_cast<std::int32_t>(p.height));
+    }
+    for (const auto& [spriteName, sp] : sprites_) {
+        const Texture* texture = sp.texture;
+        auto page = std::find_if(pages_.begin(), pages_.end(), [texture](auto& t) { return t.get() == texture; });
+        w.PutText(spriteName);
+        w.Put(static_cast<std::int32_t>(page - pages_.begin()));
+        for (int v : {sp.px, sp.py, sp.pw, sp.ph})
+            w.Put(static_cast<std::int32_t>(v));
+        for (float v : {sp.size.x, sp.size.y, sp.pivot.x, sp.pivot.y, sp.borderLeft, sp.borderBottom, sp.borderRight, sp.borderTop})
+            w.Put(v);
+    }
+    for (const CachedPage& p : pages)
+        w.out += p.rgba;
+    w.Put(Hash(w.out));
+    // Pages of the same atlas made for other pictures or scales are stale now.
+    const std::string prefix = "atlas-" + name_ + "-";
+    for (const std::string& entry : Files::List(path.parent_path()))
+        if (entry.starts_with(prefix) && entry != path.filename().string())
+            Files::Remove(path.parent_path() / entry);
+    if (!Files::WriteAtomic(path, w.out)) {
+        Log::EngineError("Atlas pages not cached: " + path.string());
+        return false;
+    }
+    return true;
+}
+
+bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path, std::uint64_t key)
+{
+    auto bytes = ReadWhole(path);
+    if (!bytes)
+        return false;
+    auto damaged = [&] {
+        Log::EngineError("Atlas cache damaged, rasterising again: " + path.string());
+        return false;
+    };
+    std::string_view all(*bytes);
+    if (all.size() < sizeof kCacheMagic + sizeof(std::uint64_t))
+        return damaged();
+    std::uint64_t stored;
+    std::memcpy(&stored, all.data() + all.size() - sizeof stored, sizeof stored);
+    if (Hash(all.substr(0, all.size() - sizeof stored)) != stored)
+        return damaged();
+    ByteReader r{all.substr(0, all.size() - sizeof stored)};
+    if (r.Take(sizeof kCacheMagic) != std::string_view(kCacheMagic, sizeof kCacheMagic) ||
+        r.Get<std::uint32_t>() != kCacheFormat || r.Get<std::uint64_t>() != key)
+        return damaged();
+    const std::uint32_t pageCount = r.Get<std::uint32_t>(), spriteCount = r.Get<std::uint32_t>();
+    std::vector<std::pair<int, int>> sizes;
+    for (std::uint32_t i = 0; r.ok && i < pageCount; ++i) {
+        int w = r.Get<std::int32_t>(), h = r.Get<std::int32_t>();
+        if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+            return damaged();
+        sizes.push_back({w, h});
+    }
+    std::map<std::string, Sprite> sprites;
+    std::vector<int> spritePage;
+    for (std::uint32_t i = 0; r.ok && i < spriteCount; ++i) {
+        Sprite sp;
+        sp.atlas = name_;
+        sp.name = std::string(r.Take(r.Get<std::uint32_t>()));
+        int page = r.Get<std::int32_t>();
+        sp.px = r.Get<std::int32_t>();
+        sp.py = r.Get<std::int32_t>();
+        sp.pw = r.Get<std::int32_t>();
+        sp.ph = r.Get<std::int32_t>();
+        for (float* v : {&sp.size.x, &sp.size.y, &sp.pivot.x, &sp.pivot.y, &sp.borderLeft, &sp.borderBottom, &sp.borderRight, &sp.borderTop})
+            *v = r.Get<float>();
+        if (page < 0 || page >= static_cast<int>(pageCount) || sp.px < 0 || sp.py < 0 || sp.pw <= 0 || sp.ph <= 0 ||
+            sp.px + sp.pw > sizes[page].first || sp.py + sp.ph > sizes[page].second)
+            return damaged();
+        spritePage.push_back(page);
+        sprites[sp.name] = sp;
+    }
+    std::vector<std::string_view> pixels;
+    for (auto [w, h] : sizes)
+        pixels.push_back(r.Take(static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
+    if (!r.ok || r.at != r.in.size() || sprites.size() != spriteCount)
+        return damaged();
+
+    std::vector<std::unique_ptr<Texture>> pages;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        auto texture = Texture::FromRgba(renderer, sizes[i].first, sizes[i].second, pixels[i].data());
+        if (!texture)
+            return false;
+        pages.push_back(std::move(texture));
+    }
+    size_t k = 0;
+    for (auto& [spriteName, sp] : sprites)
+        sp.texture = pages[spritePage[k++]].get();
+    for (auto& page : pages)
+        pages_.push_back(std::move(page));
+    sprites_ = std::move(sprites);
+    return true;
 }
 
 void Atlas::AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2 designSize, const SvgInfo& info)
@@ -214,6 +483,11 @@ void Atlas::AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2
 }
 
 bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
+{
+    return PackPages(renderer, pageSize, nullptr);
+}
+
+bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPage>* keep)
 {
     // Shelf packing, tallest first: simple and tight enough for icon-sized pictures.
     std::vector<Pending*> order;
@@ -239,15 +513,18 @@ bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
             page = -1;
             continue;
         }
+        // Pictures keep the padding on every side, the page's first row and column included:
+        // the software renderer samples a texel past an edge that touches the page's border.
         if (page < 0 || shelfX + w > pageSize) {
             shelfY += shelfH;
-            shelfX = 0;
+            shelfX = kPadding;
             shelfH = 0;
         }
         if (page < 0 || shelfY + h > pageSize) {
             pageExtent.push_back({0, 0});
             page = static_cast<int>(pageExtent.size()) - 1;
-            shelfX = shelfY = shelfH = 0;
+            shelfX = shelfY = kPadding;
+            shelfH = 0;
         }
         placed.push_back({p, page, shelfX, shelfY});
         shelfX += w;
@@ -278,6 +555,13 @@ bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
         if (!texture)
             ok = false;
         pages_.push_back(std::move(texture));
+        if (keep) {
+            CachedPage page{sheet->w, sheet->h, {}};
+            page.rgba.reserve(static_cast<size_t>(sheet->w) * sheet->h * 4);
+            for (int y = 0; y < sheet->h; ++y)
+                page.rgba.append(static_cast<const char*>(sheet->pixels) + y * sheet->pitch, static_cast<size_t>(sheet->w) * 4);
+            keep->push_back(std::move(page));
+        }
         SDL_FreeSurface(sheet);
     }
 
@@ -331,7 +615,12 @@ std::vector<std::string> Atlas::SpriteNames() const
     return names;
 }
 
-void Atlas::LoadAll(SDL_Renderer* renderer, const std::string& root, float scale)
+std::filesystem::path Atlas::DefaultCacheFolder()
+{
+    return Device::CacheFolder();
+}
+
+void Atlas::LoadAll(SDL_Renderer* renderer, const std::string& root, float scale, const std::filesystem::path& cacheFolder)
 {
     namespace fs = std::filesystem;
     g_loadedScale = scale;
@@ -345,8 +634,12 @@ void Atlas::LoadAll(SDL_Renderer* renderer, const std::string& root, float scale
         if (entry.is_directory())
             folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders)
-        Register(LoadFolder(renderer, folder.filename().string(), folder.string(), scale));
+    for (const auto& folder : folders) {
+        const std::string name = folder.filename().string();
+        Registry().erase(name);
+        MissingAtlases().erase(name);
+        Sources()[name] = {renderer, folder.string(), scale, cacheFolder};
+    }
 }
 
 Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
@@ -355,6 +648,7 @@ Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
         return nullptr;
     Atlas* raw = atlas.get();
     MissingAtlases().erase(atlas->Name());
+    Sources().erase(atlas->Name());
     Registry()[atlas->Name()] = std::move(atlas);
     return raw;
 }
@@ -362,18 +656,27 @@ Atlas* Atlas::Register(std::unique_ptr<Atlas> atlas)
 void Atlas::Unregister(const std::string& atlasName)
 {
     Registry().erase(atlasName);
+    Sources().erase(atlasName);
 }
 
 void Atlas::UnloadAll()
 {
     Registry().clear();
+    Sources().clear();
     MissingAtlases().clear();
 }
 
 Atlas* Atlas::Get(const std::string& atlasName)
 {
     auto it = Registry().find(atlasName);
-    return it == Registry().end() ? nullptr : it->second.get();
+    if (it != Registry().end())
+        return it->second.get();
+    auto source = Sources().find(atlasName);
+    if (source == Sources().end())
+        return nullptr;
+    const Source s = source->second;
+    Sources().erase(source);
+    return Register(LoadFolder(s.renderer, atlasName, s.folder, s.scale, 2048, s.cache));
 }
 
 const Sprite* Atlas::FindSprite(const std::string& atlasName, const std::string& spriteName)

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,9 +32,12 @@ public:
     ~Atlas();
 
     // Rasterises every NAME.svg in the folder at the given scale and packs the pictures;
-    // an atlas.json beside them may give "pixelsPerUnit".
+    // an atlas.json beside them may give "pixelsPerUnit". With a cache folder the packed pages
+    // are read from there when the pictures, the scale and the program are unchanged, and
+    // written there otherwise.
     static std::unique_ptr<Atlas> LoadFolder(SDL_Renderer* renderer, const std::string& name,
-                                             const std::string& folder, float scale, int pageSize = 2048);
+                                             const std::string& folder, float scale, int pageSize = 2048,
+                                             const std::filesystem::path& cacheFolder = {});
     // Reads size, pivot ("data-pivot") and slice borders ("data-border") of an SVG document.
     static std::optional<SvgInfo> ReadSvgInfo(const std::string& svgText);
 
@@ -56,15 +61,20 @@ public:
     size_t PageCount() const { return pages_.size(); }
     const Texture* Page(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
 
-    // Loads every folder under root as one atlas named after it, replacing those loaded before.
-    static void LoadAll(SDL_Renderer* renderer, const std::string& root, float scale);
+    // Makes every folder under root an atlas named after it, replacing those loaded before;
+    // each is loaded when first asked for, so a start loads only what its first frames show.
+    // Pages are cached in the given folder (empty: no cache).
+    static void LoadAll(SDL_Renderer* renderer, const std::string& root, float scale,
+                        const std::filesystem::path& cacheFolder = DefaultCacheFolder());
+    // Where the game keeps its rasterised pages: the user's cache folder.
+    static std::filesystem::path DefaultCacheFolder();
     // Registers an atlas made elsewhere under its name.
     static Atlas* Register(std::unique_ptr<Atlas> atlas);
     // Drops one registered atlas.
     static void Unregister(const std::string& atlasName);
     // Drops every registered atlas (before the renderer goes away).
     static void UnloadAll();
-    // A registered atlas, or none.
+    // A registered atlas (loaded now if it was only named by LoadAll), or none.
     static Atlas* Get(const std::string& atlasName);
     // Looks a sprite up as (atlas, name); none, logged once, when either is missing.
     static const Sprite* FindSprite(const std::string& atlasName, const std::string& spriteName);
@@ -74,6 +84,14 @@ public:
     static float LoadedScale();
 
 private:
+    struct CachedPage;
+    // Packs and uploads; keeps the page pixels when asked (for the cache).
+    bool PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPage>* keep);
+    // Writes the pages and sprites to the cache file; false with a log line on failure.
+    bool WriteCache(const std::filesystem::path& path, std::uint64_t key, const std::vector<CachedPage>& pages) const;
+    // Fills the atlas from a cache file; false (nothing changed) when it is missing, stale or damaged.
+    bool ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path, std::uint64_t key);
+
     struct Pending {
         std::string name;
         SDL_Surface* surface = nullptr;

@@ -1,8 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +16,71 @@ SDL_Vertex ToSdl(const ScreenVertex& v)
     auto byte = [](float c) { return static_cast<Uint8>(Clamp01(c) * 255.0f + 0.5f); };
     return SDL_Vertex{{v.position.x, v.position.y}, {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
                       {v.uv.x, v.uv.y}};
+}
+
+bool SamePoint(const SDL_FPoint& a, float x, float y) { return a.x == x && a.y == y; }
+
+// Two triangles that make an axis-aligned rectangle of one colour with its picture laid straight
+// on it are what SDL draws as one plain copy instead of rasterising both, when they meet along
+// the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
+// fall on whole pixels, so the corners are put on the pixel edges the triangles would have
+// filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
+void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
+{
+    int shared[2], count = 0, p = -1, q = -1;
+    for (int i = 0; i < 3; ++i) {
+        bool inSecond = tri[i] == tri[3] || tri[i] == tri[4] || tri[i] == tri[5];
+        if (inSecond && count < 2)
+            shared[count++] = tri[i];
+        else if (!inSecond)
+            p = tri[i];
+    }
+    if (count != 2 || p < 0)
+        return;
+    for (int i = 3; i < 6; ++i)
+        if (tri[i] != shared[0] && tri[i] != shared[1])
+            q = tri[i];
+    if (q < 0 || q == p)
+        return;
+    SDL_Vertex &a = v[shared[0]], &b = v[shared[1]];
+    const SDL_FPoint A = a.position, B = b.position;
+    if (A.x == B.x || A.y == B.y)
+        return;
+    // p at (A.x, B.y) and q at (B.x, A.y), or the other way round; the picture likewise.
+    const bool pFirst = SamePoint(v[p].position, A.x, B.y);
+    SDL_Vertex &first = pFirst ? v[p] : v[q], &second = pFirst ? v[q] : v[p];
+    if (!SamePoint(first.position, A.x, B.y) || !SamePoint(second.position, B.x, A.y))
+        return;
+    if (!SamePoint(first.tex_coord, a.tex_coord.x, b.tex_coord.y) || !SamePoint(second.tex_coord, b.tex_coord.x, a.tex_coord.y))
+        return;
+    auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    if (!same(a.color, b.color) || !same(a.color, first.color) || !same(a.color, second.color))
+        return;
+    // SDL's rasteriser fills a triangle's pixels from its corners' whole-pixel parts.
+    auto edge = [](float x) { return std::floor(x); };
+    const float ax = edge(A.x), ay = edge(A.y);
+    float bx = edge(B.x), by = edge(B.y);
+    if (ax == bx || ay == by)
+        return; // covers no whole pixel: leave it to the rasteriser
+    if (texture) {
+        // Within a pixel of the picture's own size it keeps that size: a copy that has to
+        // stretch by one pixel costs several times one that does not.
+        auto keep = [](float from, float& to, float texels) {
+            const float own = std::round(texels);
+            if (own >= 1 && std::fabs(std::fabs(to - from) - own) <= 1.0f)
+                to = from + (to > from ? own : -own);
+        };
+        keep(ax, bx, std::fabs(b.tex_coord.x - a.tex_coord.x) * static_cast<float>(texture->Width()));
+        keep(ay, by, std::fabs(b.tex_coord.y - a.tex_coord.y) * static_cast<float>(texture->Height()));
+    }
+    a.position = {ax, ay};
+    b.position = {bx, by};
+    first.position = {ax, by};
+    second.position = {bx, ay};
+    if ((B.x - A.x) * (B.y - A.y) > 0)
+        return; // already split along the diagonal SDL wants
+    const int turned[6] = {p, q, shared[0], p, q, shared[1]};
+    std::copy(turned, turned + 6, tri);
 }
 
 } // namespace
@@ -113,14 +180,20 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;
+    for (int t = 0; t + 6 <= c.indexCount; t += 6)
+        PreferCopyDiagonal(&indices_[c.firstIndex + t], &vertices_[c.firstVertex], texture);
 }
 
 void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices)
 {
     if (screenPoints.empty() || indices.empty())
         return;
-    std::vector<Vec2> points(screenPoints.begin(), screenPoints.end());
-    std::vector<int> tris(indices.begin(), indices.end());
+    // Kept between frames: drawing allocates nothing once the buffers have grown.
+    static thread_local std::vector<Vec2> points;
+    static thread_local std::vector<int> tris;
+    static thread_local std::vector<ScreenVertex> verts;
+    points.assign(screenPoints.begin(), screenPoints.end());
+    tris.assign(indices.begin(), indices.end());
     if (viewport_) {
         // The backdrop is looked up by screen position, and a corner off the screen would
         // fall outside the picture, which the device refuses for the whole batch: cut to the view.
@@ -133,17 +206,21 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
             int a = indices[t], b = indices[t + 1], c = indices[t + 2];
             if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
                 continue;
-            std::vector<Vec2> poly{screenPoints[a], screenPoints[b], screenPoints[c]};
-            auto cut = [&poly](auto inside, auto cross) {
-                std::vector<Vec2> out;
-                for (size_t i = 0; i < poly.size(); ++i) {
-                    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+            // A triangle cut by four edges keeps at most seven corners.
+            std::array<Vec2, 8> poly{screenPoints[a], screenPoints[b], screenPoints[c]};
+            size_t corners = 3;
+            auto cut = [&](auto inside, auto cross) {
+                std::array<Vec2, 8> out;
+                size_t n = 0;
+                for (size_t i = 0; i < corners; ++i) {
+                    Vec2 p = poly[i], q = poly[(i + 1) % corners];
                     if (inside(p))
-                        out.push_back(p);
+                        out[n++] = p;
                     if (inside(p) != inside(q))
-                        out.push_back(cross(p, q));
+                        out[n++] = cross(p, q);
                 }
-                poly.swap(out);
+                poly = out;
+                corners = n;
             };
             auto atX = [](float x) { return [x](Vec2 p, Vec2 q) { return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; }; };
             auto atY = [](float y) { return [y](Vec2 p, Vec2 q) { return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; }; };
@@ -151,18 +228,17 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
             cut([x1](Vec2 p) { return p.x <= x1; }, atX(x1));
             cut([y0](Vec2 p) { return p.y >= y0; }, atY(y0));
             cut([y1](Vec2 p) { return p.y <= y1; }, atY(y1));
-            if (poly.size() < 3)
+            if (corners < 3)
                 continue;
             const int base = static_cast<int>(points.size());
-            points.insert(points.end(), poly.begin(), poly.end());
-            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+            points.insert(points.end(), poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(corners));
+            for (int k = 1; k + 1 < static_cast<int>(corners); ++k)
                 tris.insert(tris.end(), {base, base + k, base + k + 1});
         }
         if (tris.empty())
             return;
     }
-    std::vector<ScreenVertex> verts;
-    verts.reserve(points.size());
+    verts.clear();
     for (Vec2 p : points)
         verts.push_back({p, Color::White(), p}); // page coordinates are filled in when drawn
     AddMesh(key, nullptr, verts, tris);
@@ -171,10 +247,16 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
 
 void DrawList::Sort()
 {
-    std::stable_sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
+    // Ties keep the order they were added in; a plain sort with that as the last key needs no
+    // buffer, where a stable sort allocates one every frame.
+    std::sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
         if (a.cameraOrder != b.cameraOrder)
             return a.cameraOrder < b.cameraOrder;
-        return b.key.InFrontOf(a.key);
+        if (b.key.InFrontOf(a.key))
+            return true;
+        if (a.key.InFrontOf(b.key))
+            return false;
+        return a.sequence < b.sequence;
     });
 }
 

@@ -12,8 +12,11 @@ void LineRenderer::AddStrip(DrawList& list, const SortKey& key, const std::vecto
     const size_t n = points.size();
     if (n < 2)
         return;
-    std::vector<ScreenVertex> verts;
-    std::vector<int> indices;
+    // Kept between frames: drawing allocates nothing once the buffers have grown.
+    static thread_local std::vector<ScreenVertex> verts;
+    static thread_local std::vector<int> indices;
+    verts.clear();
+    indices.clear();
     verts.reserve(n * 2);
     indices.reserve((n - 1) * 6);
     auto sideOf = [](Vec3 d) {
@@ -73,7 +76,8 @@ void LineRenderer::Collect(DrawList& list)
     if (points_.size() < 2)
         return;
     Mat4 world = GetTransform().WorldMatrix();
-    std::vector<StripPoint> strip(points_.size());
+    static thread_local std::vector<StripPoint> strip;
+    strip.assign(points_.size(), StripPoint{});
     float total = 0;
     for (size_t i = 1; i < points_.size(); ++i)
         total += Distance(points_[i], points_[i - 1]);

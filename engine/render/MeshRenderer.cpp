@@ -26,7 +26,8 @@ void ClipAgainst(std::vector<Corner>& poly, int axis, float limit, float sign)
 {
     if (poly.empty())
         return;
-    std::vector<Corner> out;
+    static thread_local std::vector<Corner> out;
+    out.clear();
     auto value = [&](const Corner& c) { return sign * ((axis == 0 ? c.uv.x : c.uv.y) - limit); };
     for (size_t i = 0; i < poly.size(); ++i) {
         const Corner& a = poly[i];
@@ -124,8 +125,8 @@ void MeshRenderer::Collect(DrawList& list)
         return;
     Mat4 world = GetTransform().WorldMatrix();
     if (mask_) {
-        std::vector<Vec2> points;
-        points.reserve(mesh_->vertices.size());
+        std::vector<Vec2>& points = points_;
+        points.clear();
         for (const Vec3& v : mesh_->vertices)
             points.push_back(list.ToScreen(world.MultiplyPoint(v)));
         list.AddBackdrop(GetSortKey(), *mask_, points, mesh_->triangles);
@@ -136,11 +137,17 @@ void MeshRenderer::Collect(DrawList& list)
     const Sprite* sprite = GetSprite();
     const Mesh* mesh = mesh_;
     if (repeat_ && sprite) {
-        SplitIntoRepeats(*mesh_, split_);
+        const bool same = splitValid_ && splitFrom_.vertices == mesh_->vertices && splitFrom_.uv == mesh_->uv &&
+                          splitFrom_.colors == mesh_->colors && splitFrom_.triangles == mesh_->triangles;
+        if (!same) {
+            SplitIntoRepeats(*mesh_, split_);
+            splitFrom_ = *mesh_;
+            splitValid_ = true;
+        }
         mesh = &split_;
     }
-    std::vector<ScreenVertex> verts;
-    verts.reserve(mesh->vertices.size());
+    std::vector<ScreenVertex>& verts = screen_;
+    verts.clear();
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         Vec2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vec2{};
         Color c = i < mesh->colors.size() ? mesh->colors[i] * color_ : color_;

@@ -50,7 +50,12 @@ public:
 private:
     Mesh* mesh_ = nullptr;
     std::unique_ptr<Mesh> owned_;
+    // The mesh cut into repeats, and what it was cut from: cut again only when that changes.
     Mesh split_;
+    Mesh splitFrom_;
+    bool splitValid_ = false;
+    std::vector<ScreenVertex> screen_;
+    std::vector<Vec2> points_;
     Color color_ = Color::White();
     bool repeat_ = false;
     std::optional<int> mask_;

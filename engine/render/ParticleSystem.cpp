@@ -190,10 +190,11 @@ void ParticleSystem::Collect(DrawList& list)
         return;
     Mat4 world = GetTransform().WorldMatrix();
     float localScale = worldSpace ? 1.0f : world.MultiplyVector({1, 0, 0}).Length();
-    std::vector<ScreenVertex> verts;
-    std::vector<int> indices;
-    verts.reserve(particles_.size() * 4);
-    indices.reserve(particles_.size() * 6);
+    // Kept between frames: drawing allocates nothing once the buffers have grown.
+    static thread_local std::vector<ScreenVertex> verts;
+    static thread_local std::vector<int> indices;
+    verts.clear();
+    indices.clear();
     const Sprite* sprite = GetSprite();
     int tiles = std::max(1, tilesX) * std::max(1, tilesY);
     for (const Particle& p : particles_) {

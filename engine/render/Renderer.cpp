@@ -9,9 +9,76 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <array>
+
+namespace {
+
+// Cuts textured triangles taller or wider than this many pixels into four, again and again:
+// SDL's software renderer reads outside the texture when it fills very large ones.
+constexpr float kLargestTriangle = 384.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    m.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+               static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    return m;
+}
+
+bool Large(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
+{
+    float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return x1 - x0 > kLargestTriangle || y1 - y0 > kLargestTriangle;
+}
+
+void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
+{
+    bool any = false;
+    for (size_t t = 0; t + 2 < indices.size() && !any; t += 3)
+        any = Large(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    if (!any)
+        return;
+    std::vector<int> out;
+    out.reserve(indices.size() * 2);
+    std::vector<std::array<int, 3>> work;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        work.push_back({indices[t], indices[t + 1], indices[t + 2]});
+        while (!work.empty()) {
+            auto [i, j, k] = work.back();
+            work.pop_back();
+            if (!Large(vertices[i], vertices[j], vertices[k])) {
+                out.insert(out.end(), {i, j, k});
+                continue;
+            }
+            // Vertices are pushed before their values are read again: push_back may move them.
+            SDL_Vertex ij = Midpoint(vertices[i], vertices[j]);
+            SDL_Vertex jk = Midpoint(vertices[j], vertices[k]);
+            SDL_Vertex ki = Midpoint(vertices[k], vertices[i]);
+            int a = static_cast<int>(vertices.size());
+            vertices.push_back(ij);
+            vertices.push_back(jk);
+            vertices.push_back(ki);
+            work.push_back({i, a, a + 2});
+            work.push_back({a, j, a + 1});
+            work.push_back({a + 2, a + 1, k});
+            work.push_back({a, a + 1, a + 2});
+        }
+    }
+    indices = std::move(out);
+}
+
+} // namespace
 
 namespace engine {
 
@@ -26,6 +93,41 @@ std::vector<Renderer*>& Live()
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// SDL's software renderer draws large textured quads wrongly (its fixed-point texture steps
+// overflow), so a quad more than kTile pixels across goes in as a grid of smaller quads with
+// the same texture mapping. False (nothing added) for a quad small enough as it is.
+constexpr float kTile = 192.0f;
+
+bool SplitLargeQuad(const SDL_Vertex* v, std::vector<SDL_Vertex>& out, std::vector<int>& indices)
+{
+    // Corners 0..3 of a quad; positions and texture coordinates are bilinear over it.
+    const float w = std::max(std::fabs(v[2].position.x - v[0].position.x), std::fabs(v[1].position.x - v[3].position.x));
+    const float h = std::max(std::fabs(v[2].position.y - v[0].position.y), std::fabs(v[1].position.y - v[3].position.y));
+    const int nx = static_cast<int>(std::ceil(w / kTile)), ny = static_cast<int>(std::ceil(h / kTile));
+    if (nx <= 1 && ny <= 1)
+        return false;
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        SDL_Vertex r = a;
+        r.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+        r.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+        return r;
+    };
+    // Edges 0-1 and 3-2 run the same way; the grid is spanned between them.
+    const int base = static_cast<int>(out.size());
+    for (int j = 0; j <= ny; ++j) {
+        const float t = static_cast<float>(j) / static_cast<float>(ny);
+        const SDL_Vertex left = lerp(v[0], v[1], t), right = lerp(v[3], v[2], t);
+        for (int i = 0; i <= nx; ++i)
+            out.push_back(lerp(left, right, static_cast<float>(i) / static_cast<float>(nx)));
+    }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int a = base + j * (nx + 1) + i, b = a + 1, c = a + nx + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, d, a, d, b});
+        }
+    return true;
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b)
@@ -60,7 +162,6 @@ Renderer::~Renderer()
 {
     std::erase(Live(), this);
     backdrops_.clear();
-    frame_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_)
@@ -117,8 +218,8 @@ void Renderer::Resize(int width, int height)
         return;
     width_ = width;
     height_ = height;
-    frame_.reset();
     backdrops_.clear();
+    drawn_ = false;
 }
 
 bool Renderer::EnsureFrame()
@@ -128,12 +229,7 @@ bool Renderer::EnsureFrame()
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         Resize(w, h);
     }
-    if (!frame_) {
-        frame_ = Texture::CreateTarget(renderer_, width_, height_);
-        if (!frame_)
-            return false;
-    }
-    return true;
+    return width_ > 0 && height_ > 0;
 }
 
 void Renderer::RenderFrame(Engine& engine)
@@ -147,13 +243,17 @@ void Renderer::RenderFrame(Engine& engine)
 
 void Renderer::Gather(Engine& engine, DrawList& list)
 {
-    std::vector<Renderable*> renderables;
+    // Kept between frames: gathering allocates nothing once the lists have grown.
+    static thread_local std::vector<Renderable*> renderables;
+    static thread_local std::vector<Camera*> cameras;
+    renderables.clear();
+    engine.Cameras(cameras);
     for (Scene* scene : {&engine.PersistentScene(), &engine.CurrentScene()})
         for (size_t i = 0; i < scene->RootCount(); ++i)
             CollectRenderables(*scene->Root(i), renderables);
     list.Clear();
     int index = 0;
-    for (Camera* camera : engine.Cameras()) {
+    for (Camera* camera : cameras) {
         list.SetCamera(camera, index++);
         for (Renderable* r : renderables)
             if (camera->Sees(r->GetObject().Layer()))
@@ -169,31 +269,30 @@ void Renderer::RenderList(DrawList& list)
     Execute(list);
 }
 
-void Renderer::Snapshot(int threshold)
+void Renderer::Snapshot(Backdrop& backdrop)
 {
-    auto& backdrop = backdrops_[threshold];
-    if (!backdrop)
-        backdrop = Texture::CreateTarget(renderer_, width_, height_);
-    if (!backdrop)
+    // The copy lies where the frame does, so a mask finds its pixels by its screen position.
+    if (!backdrop.texture)
+        backdrop.texture = Texture::CreateStreaming(renderer_, width_, height_);
+    if (!backdrop.texture)
         return;
-    CopyFrameTo(backdrop->Handle());
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
-}
-
-void Renderer::CopyFrameTo(SDL_Texture* target)
-{
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Unblended: the copy takes the frame's own alpha, not a mix with what was there.
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_->Handle(), nullptr, nullptr);
-    SDL_SetTextureBlendMode(frame_->Handle(), SDL_BLENDMODE_BLEND);
+    // Only what the masks cover: the pixels keep the frame's own alpha, as they were.
+    for (const SDL_Rect& area : backdrop.areas) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(backdrop.texture->Handle(), &area, &pixels, &pitch) != 0)
+            continue;
+        if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0)
+            Log::EngineError(std::string("Frame could not be read for a mask: ") + SDL_GetError());
+        SDL_UnlockTexture(backdrop.texture->Handle());
+    }
 }
 
 void Renderer::Execute(DrawList& list)
 {
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_ = true;
     auto byte = [](float c) { return static_cast<Uint8>(Clamp01(c) * 255.0f + 0.5f); };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), byte(clear_.a));
@@ -202,6 +301,30 @@ void Renderer::Execute(DrawList& list)
     const auto& commands = list.Commands();
     auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
+
+    // Where this frame's masks lie, by the sorting order they show the frame below.
+    for (auto& [order, backdrop] : backdrops_)
+        backdrop.areas.clear();
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (const auto& c : commands) {
+        if (!c.backdropBelow || c.vertexCount <= 0)
+            continue;
+        float x0 = vertices[c.firstVertex].position.x, x1 = x0;
+        float y0 = vertices[c.firstVertex].position.y, y1 = y0;
+        for (int v = 1; v < c.vertexCount; ++v) {
+            const SDL_FPoint& p = vertices[c.firstVertex + v].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        // A pixel of margin: sampling at an edge may round into the neighbour.
+        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+        const SDL_Rect around{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+        SDL_Rect area;
+        if (SDL_IntersectRect(&around, &screen, &area))
+            backdrops_[*c.backdropBelow].areas.push_back(area);
+    }
 
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
@@ -215,6 +338,8 @@ void Renderer::Execute(DrawList& list)
             SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_Texture* tex = batchTexture ? batchTexture->Handle() : nullptr;
         if (tex)
+            SplitLargeTriangles(batchVertices_, batchIndices_);
+        if (tex)
             SDL_SetTextureBlendMode(tex, ToSdl(batchBlend));
         else
             SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend));
@@ -227,7 +352,8 @@ void Renderer::Execute(DrawList& list)
     };
 
     // Backdrops asked for by the current camera, lowest sorting order first.
-    std::vector<int> pending;
+    std::vector<int>& pending = pending_;
+    pending.clear();
     int camera = 0;
     bool first = true;
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -244,7 +370,7 @@ void Renderer::Execute(DrawList& list)
         }
         while (!pending.empty() && c.key.sortingOrder >= pending.front()) {
             flush();
-            Snapshot(pending.front());
+            Snapshot(backdrops_[pending.front()]);
             pending.erase(pending.begin());
         }
 
@@ -254,10 +380,10 @@ void Renderer::Execute(DrawList& list)
             auto found = std::find(pending.begin(), pending.end(), *c.backdropBelow);
             if (found != pending.end()) {
                 flush();
-                Snapshot(*found);
+                Snapshot(backdrops_[*found]);
                 pending.erase(found);
             }
-            texture = backdrops_[*c.backdropBelow].get();
+            texture = backdrops_[*c.backdropBelow].texture.get();
             if (!texture)
                 continue;
             float invW = 1.0f / static_cast<float>(width_), invH = 1.0f / static_cast<float>(height_);
@@ -273,6 +399,9 @@ void Renderer::Execute(DrawList& list)
         batchBlend = c.blend;
         batchClip = c.clip;
         int base = static_cast<int>(batchVertices_.size());
+        if (software_ && texture && c.vertexCount == 4 && c.indexCount == 6 &&
+            SplitLargeQuad(&vertices[c.firstVertex], batchVertices_, batchIndices_))
+            continue;
         batchVertices_.insert(batchVertices_.end(), vertices.begin() + c.firstVertex,
                               vertices.begin() + c.firstVertex + c.vertexCount);
         for (int k = 0; k < c.indexCount; ++k)
@@ -284,20 +413,19 @@ void Renderer::Execute(DrawList& list)
 
 void Renderer::Present()
 {
-    if (!frame_)
+    if (!drawn_)
         return;
-    CopyFrameTo(nullptr);
     SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* Renderer::ReadFrame() const
 {
-    if (!frame_)
+    if (!drawn_)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out)
         return nullptr;
-    SDL_SetRenderTarget(renderer_, frame_->Handle());
+    SDL_SetRenderTarget(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
         Log::EngineError(std::string("Frame could not be read: ") + SDL_GetError());
         SDL_FreeSurface(out);

@@ -22,7 +22,8 @@ class Scene;
 class Texture;
 
 // Draws frames: gathers what every camera sees into one sorted list and sends it to SDL.
-// Frames are drawn into an off-screen target first, so screenshots and masks can read them back.
+// Frames are drawn straight into the window (or the off-screen surface); a mask copies only
+// the parts of the frame it shows.
 class Renderer {
 public:
     // Use the Create functions; takes ownership of the SDL renderer (and of the surface, if any).
@@ -61,17 +62,24 @@ public:
     // Shows the frame in the window (nothing for an off-screen renderer).
     void Present();
 
-    // Copies the last frame into a new RGBA surface (the caller frees it).
+    // Copies the last frame into a new RGBA surface (the caller frees it); for a window, call it
+    // before Present.
     SDL_Surface* ReadFrame() const;
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
 private:
+    // A copy of the frame as it stood before a sorting order, for the masks that show it.
+    struct Backdrop {
+        std::unique_ptr<Texture> texture;
+        // Screen rectangles the masks of this order cover this frame.
+        std::vector<SDL_Rect> areas;
+    };
+
     bool EnsureFrame();
     void Execute(DrawList& list);
-    void Snapshot(int threshold);
-    // Copies the frame over a render target (none: the window).
-    void CopyFrameTo(SDL_Texture* target);
+    // Copies the areas the backdrop's masks cover from the frame drawn so far.
+    void Snapshot(Backdrop& backdrop);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -79,11 +87,12 @@ private:
     bool software_ = false;
     int width_ = 0, height_ = 0;
     Color clear_{0, 0, 0, 1};
-    std::unique_ptr<Texture> frame_;
-    std::map<int, std::unique_ptr<Texture>> backdrops_;
+    std::map<int, Backdrop> backdrops_;
     DrawList list_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<int> pending_;
+    bool drawn_ = false;
 };
 
 } // namespace engine

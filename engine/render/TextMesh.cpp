@@ -22,7 +22,10 @@ TextMesh::~TextMesh() { DropStaleTexture(); }
 void TextMesh::DropStaleTexture()
 {
     // A renderer takes its textures with it when it goes; ours must not be freed twice.
-    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+    if (m_texture && Renderer::Main() != m_textureRenderer) {
+        m_texture->Forget();
+        m_texture.reset();
+    }
 }
 
 namespace {
@@ -315,10 +318,13 @@ void TextMesh::Collect(DrawList& list)
 {
     if (m_dirty) Build();
     DropStaleTexture();
+    // The glyph page is let go once it is a texture; a new renderer needs it built again.
+    if (!m_texture && !m_page && !m_vertices.empty()) Build();
     if (!m_texture && m_page) {
         if (Renderer* renderer = Renderer::Main()) {
             m_texture = Texture::FromSurface(renderer->Handle(), m_page.get());
             m_textureRenderer = renderer;
+            if (m_texture) m_page.reset();
         }
     }
     if (!m_texture || m_vertices.empty() || m_color.a <= 0) return;

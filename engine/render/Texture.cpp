@@ -50,6 +50,11 @@ std::unique_ptr<Texture> Texture::FromRgba(SDL_Renderer* renderer, int width, in
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::CreateStreaming(SDL_Renderer* renderer, int width, int height)
+{
+    return Create(renderer, width, height, SDL_TEXTUREACCESS_STREAMING, "Streaming texture");
+}
+
 std::unique_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height)
 {
     return Create(renderer, width, height, SDL_TEXTUREACCESS_TARGET, "Render target");

@@ -22,11 +22,15 @@ public:
     static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // Uploads tightly packed RGBA8 pixels (r first in memory).
     static std::unique_ptr<Texture> FromRgba(SDL_Renderer* renderer, int width, int height, const void* pixels);
+    // A texture whose pixels the program rewrites often (locked, then unlocked).
+    static std::unique_ptr<Texture> CreateStreaming(SDL_Renderer* renderer, int width, int height);
     // A texture the renderer can draw into.
     static std::unique_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
 
     // The SDL texture, for drawing calls.
     SDL_Texture* Handle() const { return texture_; }
+    // Lets go of the SDL texture without destroying it: its renderer is gone and took it along.
+    void Forget() { texture_ = nullptr; }
     // Size in pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -38,8 +38,8 @@ void TrailRenderer::Collect(DrawList& list)
 {
     if (points_.empty() || time <= 0)
         return;
-    std::vector<LineRenderer::StripPoint> strip;
-    strip.reserve(points_.size() + 1);
+    static thread_local std::vector<LineRenderer::StripPoint> strip;
+    strip.clear();
     // The head follows the object even between laid points.
     Vec3 head = GetTransform().Position();
     if (emitting_ && Distance(points_.front().position, head) > 1e-5f)

@@ -5,10 +5,12 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILinkOpener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIScrollingTexture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextList.h"
 #include "engine/ui/UIToggle.h"
@@ -27,8 +29,10 @@ void UIComponents::RegisterAll()
     Template::Register<UIPanel>("UIPanel");
     Template::Register<UIWidget>("UIWidget");
     Template::Register<UISprite>("UISprite");
+    Template::Register<UIScrollingTexture>("UIScrollingTexture");
     Template::Register<UILabel>("UILabel");
     Template::Register<UIButton>("UIButton");
+    Template::Register<UILinkOpener>("UILinkOpener");
     Template::Register<UIGrid>("UIGrid");
     Template::Register<UIScrollView>("UIScrollView");
     Template::Register<UIWrapContent>("UIWrapContent");

@@ -118,7 +118,9 @@ private:
     float m_pixelRatio = 1.0f;  // pixel size over font size (smaller when shrunk)
     Color m_builtColor;
     TextLayout m_layout;
-    SurfacePtr m_image;
+    // The printed text until its texture is made (and again if a new renderer needs one).
+    mutable SurfacePtr m_image;
+    mutable bool m_hasImage = false;
     mutable std::unique_ptr<Texture> m_texture;
     mutable Renderer* m_textureRenderer = nullptr;
 };

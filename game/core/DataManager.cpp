@@ -19,9 +19,48 @@ std::string DataManager::StageResourcePath(int stage)
     return "Data/Stage/" + std::to_string(stage);
 }
 
+namespace {
+
+struct PlayStage {
+    int stage = 0;
+    int set = 0;
+    Stage csd;
+};
+
+std::optional<PlayStage>& HandedStage()
+{
+    static std::optional<PlayStage> handed;
+    return handed;
+}
+
+} // namespace
+
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/)
 {
+    if (const std::optional<PlayStage>& handed = HandedStage(); handed && handed->stage == stage)
+        return handed->csd;
     return LoadFromResourceZip<Stage>(StageResourcePath(stage));
+}
+
+void DataManager::SetPlayStage(int stage, int set, const Stage& csd)
+{
+    HandedStage() = PlayStage{stage, set, csd};
+}
+
+std::optional<int> DataManager::PlayStageNumber()
+{
+    const std::optional<PlayStage>& handed = HandedStage();
+    return handed ? std::optional<int>(handed->stage) : std::nullopt;
+}
+
+std::optional<Stage> DataManager::TakePlayStage(int stage, int set)
+{
+    std::optional<PlayStage>& handed = HandedStage();
+    if (!handed || handed->stage != stage || handed->set != set)
+        return std::nullopt;
+    std::optional<Stage> csd = std::move(handed->csd);
+    handed.reset();
+    return csd;
 }
 
 std::optional<MysteryData> DataManager::LoadMysteryData(int /*set*/)
@@ -77,14 +116,15 @@ void DataManager::SetZipCode(std::optional<std::string> code)
     OverriddenZipCode() = std::move(code);
 }
 
-std::optional<std::string> DataManager::UnzipResource(const std::string& path, const std::string& bytes)
+std::optional<std::string> DataManager::UnzipResource(const std::string& path, const std::string& bytes,
+                                                      std::size_t maxBytes)
 {
     std::optional<std::string> code = ZipCode();
     if (!code) {
         Util::Debug::LogError("no zip password to open " + path);
         return std::nullopt;
     }
-    std::optional<std::string> text = ZipManager::UnZipText(bytes, *code);
+    std::optional<std::string> text = ZipManager::UnZipText(bytes, *code, maxBytes);
     if (!text)
         Util::Debug::LogError("cannot open the archive of " + path + " (damaged, empty or wrong password)");
     return text;

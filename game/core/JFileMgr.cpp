@@ -25,6 +25,12 @@ bool JFileMgr::File_Create_String(const std::string& path, const std::string& da
     return MakeParent(p) && engine::Files::WriteText(p, data);
 }
 
+bool JFileMgr::File_Replace_String(const std::string& path, const std::string& data)
+{
+    const std::string p = Normalise(path);
+    return MakeParent(p) && engine::Files::WriteAtomic(p, data);
+}
+
 std::optional<std::string> JFileMgr::File_Read_String(const std::string& path)
 {
     return engine::Files::ReadText(Normalise(path));

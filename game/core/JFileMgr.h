@@ -8,6 +8,9 @@ class JFileMgr {
 public:
     // Writes the text as UTF-8, replacing any old content; missing folders are made.
     static bool File_Create_String(const std::string& path, const std::string& data);
+    // The same, written whole to a temporary file first and renamed over the old one, so a failed
+    // write leaves the old content.
+    static bool File_Replace_String(const std::string& path, const std::string& data);
     // The whole file as UTF-8 text; none when it cannot be read.
     static std::optional<std::string> File_Read_String(const std::string& path);
     // The whole file as bytes; none when it cannot be read.

@@ -44,6 +44,9 @@ struct StoreKeys {
     static inline const std::string hottimereward1 = "hottimereward1";
     static inline const std::string hottimereward2 = "hottimereward2";
 
+    // When this device last wrote or read the cloud saved game.
+    static inline const std::string cloudsync = "cloudsync";
+
     // Analytics bookkeeping.
     static inline const std::string LogDataSave = "LogDataSave";
     static inline const std::string LogScreen = "LogScreen";
@@ -60,6 +63,7 @@ struct StoreKeys {
         static const std::vector<std::string> keys = {
             CurrenLanguage, GamePlayAgreement, adrewardcoin, adrewardgift, dailyreward, ratestage,
             lastplaytime,   daycounter,        hottimereward1, hottimereward2, LogDataSave, LogScreen,
+            cloudsync,
         };
         return keys;
     }

@@ -226,6 +226,7 @@ void MatchManager::StartGame(int stage)
         StageUnavailable();
         return;
     }
+    SetBackground(stage);
     StartGame(*loaded);
 }
 
@@ -1319,6 +1320,8 @@ void MatchManager::ComboText()
         if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance())
             ui->ComboText(ComboCnt);
         IsShowComboText = true;
+        if (GameManager* game = GameManager::Instance())
+            game->GPGS_AchivenmentCompare(GameManager::Achivenment::Combo, ComboCnt);
     }
     ComboCnt = 1;
 }

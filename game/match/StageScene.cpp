@@ -1,99 +1,81 @@
 #include "game/match/StageScene.h"
 
-#include "game/ability/AbilityManager.h"
-#include "game/ability/EffectManager.h"
-#include "game/ability/EffectTemplateTypes.h"
-#include "game/board/BoardTemplateTypes.h"
 #include "game/board/Border.h"
-#include "game/board/ItemManager.h"
-#include "game/board/PanelManager.h"
-#include "game/core/CoreTemplateTypes.h"
+#include "game/core/Debug.h"
 #include "game/core/GameManager.h"
-#include "game/core/ObjectPool.h"
-#include "game/core/SoundManager.h"
+#include "game/core/SceneTemplateTypes.h"
 #include "game/match/MatchManager.h"
-#include "game/match/MissionManager.h"
-#include "game/ui/UI_ThreeMatch.h"
+#include "game/ui/WindowManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/io/Template.h"
-#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIRoot.h"
 
-namespace {
-
-// The board draws through its camera only, the interface through its own.
-constexpr int BoardLayer = 0;
-constexpr int InterfaceLayer = 5;
-
-} // namespace
-
-StageScene& StageScene::Build(engine::Scene& scene, int stage)
+void StageScene::RegisterScenes(engine::Engine& engine, int stage, std::function<void(engine::Scene&)> afterBuild)
 {
-    RegisterCoreTemplateTypes();
-    RegisterBoardTemplateTypes();
-    RegisterEffectTemplateTypes();
-
-    engine::Object& boardCameraObject = scene.CreateObject("MatchCamera");
-    boardCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
-    engine::Camera& boardCamera = boardCameraObject.AddComponent<engine::Camera>();
-    // Wide enough for nine cells on a portrait screen.
-    boardCamera.SetOrthographicSize(5.9f);
-    boardCamera.SetCullingMask(1u << BoardLayer);
-    engine::Object& uiCameraObject = scene.CreateObject("UICamera");
-    uiCameraObject.GetTransform().SetLocalPosition({0, 0, -10});
-    engine::Camera& uiCamera = uiCameraObject.AddComponent<engine::Camera>();
-    uiCamera.SetOrder(1);
-    uiCamera.SetOrthographicSize(1.0f);
-    uiCamera.SetCullingMask(1u << InterfaceLayer);
-
-    GameManager& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
-    game.m_matchCamera = &boardCamera;
-    game.m_uICamera = &uiCamera;
-    game.SetGameState(GAMESTATE::ThreeMatch);
-    scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
-    scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-    scene.CreateObject("Display").AddComponent<UI_ThreeMatch>();
-    scene.CreateObject("Missions").AddComponent<MissionManager>();
-    scene.CreateObject("Panels").AddComponent<PanelManager>();
-    scene.CreateObject("Items").AddComponent<ItemManager>();
-    scene.CreateObject("Effects").AddComponent<EffectManager>();
-    scene.CreateObject("Abilities").AddComponent<AbilityManager>();
-    engine::Object& field = scene.CreateObject("GameField");
-    MatchManager& match = scene.CreateObject("MatchManager").AddComponent<MatchManager>();
-    match.m_gameField = &field;
-    // The outline moves with the field.
-    if (engine::Object* outline = engine::Template::Spawn("board/border", &field))
-        match.m_border = outline->GetComponent<Border>();
-
-    StageScene& starter = scene.CreateObject("StageScene").AddComponent<StageScene>();
-    starter.m_Stage = stage;
-    return starter;
+    engine.RegisterScene("Splash", [](engine::Scene& scene) { BuildSplash(scene); });
+    engine.RegisterScene("Threematch", [stage, afterBuild](engine::Scene& scene) {
+        if (Build(scene, stage) && afterBuild)
+            afterBuild(scene);
+    });
 }
 
-void StageScene::OnBegin()
+bool StageScene::BuildSplash(engine::Scene&)
 {
-    MatchManager* match = MatchManager::Instance();
-    if (!match)
-        return;
-    match->StartGame(m_Stage);
-    // The initial fill finishes a physics step later; then play begins as when the goals window closes.
-    m_framesToPlay = 2;
+    RegisterSceneTemplateTypes();
+    return engine::Template::Spawn("scene/Splash") != nullptr;
+}
+
+bool StageScene::Build(engine::Scene& scene, int stage)
+{
+    RegisterSceneTemplateTypes();
+    engine::Object* root = engine::Template::Spawn("scene/Threematch");
+    if (!root) {
+        Util::Debug::LogError("the game scene could not be built");
+        return false;
+    }
+    (void)scene;
+    // What the controller's fields point at lives beside it in the scene.
+    if (MatchManager* match = root->GetComponentInChildren<MatchManager>(true)) {
+        match->m_gameField = root->Find("GameField");
+        // The stage's picture lies behind the field, drawn by the board's camera.
+        if (engine::Object* background = root->Find("Background"))
+            match->m_Background = background->GetComponent<engine::SpriteRenderer>();
+        if (engine::Object* outline = root->Find("GameField/border"))
+            match->m_border = outline->GetComponent<Border>();
+    }
+    if (GameManager* game = root->GetComponentInChildren<GameManager>(true))
+        if (engine::UIRoot* ui = root->GetComponentInChildren<engine::UIRoot>(true))
+            ui->SetCamera(game->m_uICamera);
+    if (StageScene* starter = root->GetComponentInChildren<StageScene>(true))
+        starter->m_Stage = stage;
+    return true;
 }
 
 void StageScene::OnFrame()
 {
-    if (engine::Input::Get().BackKeyDown()) {
-        engine::Engine::Get().Quit();
+    GameManager* game = GameManager::Instance();
+    if (m_Stage > 0 && game && game->StartProcessDone()) {
+        game->SetGameState(GAMESTATE::ThreeMatch);
+        game->GameStart(m_Stage);
+        m_Stage = 0;
+    }
+    MatchManager* match = MatchManager::Instance();
+    const bool preparing = match && match->m_MatchState == MatchState::PrepareGame && match->m_CSD.has_value();
+    WindowManager* windows = WindowManager::Instance();
+    const bool goalsShown = windows && windows->IsActive(WindowIds::mission_window);
+    if (!preparing || goalsShown) {
+        m_framesToPlay = -1;
         return;
     }
-    if (m_framesToPlay < 0 || --m_framesToPlay > 0)
-        return;
-    m_framesToPlay = -1;
-    MatchManager* match = MatchManager::Instance();
-    if (match && match->m_MatchState == MatchState::PrepareGame)
+    // The initial fill finishes a physics step later; then play begins as when the goals window closes.
+    if (m_framesToPlay < 0)
+        m_framesToPlay = 2;
+    else if (--m_framesToPlay == 0) {
+        m_framesToPlay = -1;
         match->SetMatchState(MatchState::Playing);
+    }
 }

@@ -1,17 +1,98 @@
 #include "game/ui/BaseWindow.h"
 
+#include "game/core/Debug.h"
+#include "game/core/TableDataManager.h"
+#include "game/ui/IAniWindow.h"
 #include "game/ui/WindowManager.h"
+
+#include "engine/core/Object.h"
+#include "engine/io/TemplateFields.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 
 #include <utility>
 
+namespace {
+
+// A component of the object at a path below the template's root.
+template <class T>
+T* Below(const engine::TemplateFields& fields, const std::string& path)
+{
+    engine::Object* object = path.empty() ? &fields.Root() : fields.Root().Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
 void BaseWindow::Close()
 {
-    if (WindowManager* manager = WindowManager::Instance())
-        manager->Close(this);
+    IAniWindow* animation = GetObject().GetComponent<IAniWindow>();
+    if (!animation) {
+        if (WindowManager* manager = WindowManager::Instance())
+            manager->Close(this);
+        return;
+    }
+    if (m_closing)
+        return;
+    m_closing = true;
+    animation->AddEndAniCall([this] {
+        if (WindowManager* manager = WindowManager::Instance())
+            manager->Close(this);
+    });
+    animation->CloseAni();
+}
+
+void BaseWindow::CloseThen(std::function<void()> next)
+{
+    CloseCall = std::move(next);
+    WindowManager* manager = WindowManager::Instance();
+    if (manager && manager->IsInterstitial())
+        manager->ShowInterstitial([this] { Close(); });
+    else
+        Close();
+}
+
+bool BaseWindow::OnButton(const std::string& method)
+{
+    if (method == "Close" || method == "ExitClick") {
+        Close();
+        return true;
+    }
+    return false;
+}
+
+void BaseWindow::Load(const engine::TemplateFields& fields)
+{
+    const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
+    for (const auto& [path, method] : buttons.items()) {
+        engine::UIButton* button = Below<engine::UIButton>(fields, path);
+        if (!button || !method.is_string()) {
+            Util::Debug::LogError("window button missing or without a handler: " + path);
+            continue;
+        }
+        button->AddOnClick([this, name = method.get<std::string>()](engine::Object&) {
+            if (!OnButton(name))
+                Util::Debug::LogError("window has no button handler " + name);
+        });
+    }
+}
+
+std::string BaseWindow::LocalText(int id)
+{
+    if (id < 0)
+        return {};
+    return TableDataManager::Instance().GetLocalizeText(id);
+}
+
+void BaseWindow::SetText(engine::UILabel* label, const std::string& text)
+{
+    if (label)
+        label->SetText(text);
 }
 
 void BaseWindow::OnActivate()
 {
+    m_closing = false;
     // Taken out first, so an action that reopens the window sets a fresh one.
     if (auto call = std::exchange(OpenCall, nullptr))
         call();
@@ -19,6 +100,13 @@ void BaseWindow::OnActivate()
 
 void BaseWindow::OnDeactivate()
 {
+    m_closing = false;
     if (auto call = std::exchange(CloseCall, nullptr))
         call();
+}
+
+void BaseWindow::OnRelease()
+{
+    if (WindowManager* manager = WindowManager::Instance())
+        manager->Forget(this);
 }

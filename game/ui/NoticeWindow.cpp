@@ -1,9 +1,32 @@
 #include "game/ui/NoticeWindow.h"
 
+#include "engine/io/TemplateFields.h"
+#include "engine/ui/UILabel.h"
+
 #include <utility>
 
 void NoticeWindow::notice_setting(const std::string& notice, std::function<void()> action)
 {
-    m_noticeTxt = notice;
+    SetText(m_noticeTxt, notice);
     m_clickAction = std::move(action);
+}
+
+void NoticeWindow::ButtonClick()
+{
+    Close();
+    if (auto action = std::exchange(m_clickAction, nullptr))
+        action();
+}
+
+bool NoticeWindow::OnButton(const std::string& method)
+{
+    return CallButton(*this, method,
+               {{"ButtonClick", &NoticeWindow::ButtonClick}}) ||
+           BackBaseWindow::OnButton(method);
+}
+
+void NoticeWindow::Load(const engine::TemplateFields& fields)
+{
+    BackBaseWindow::Load(fields);
+    m_noticeTxt = fields.ComponentAt<engine::UILabel>("m_noticeTxt");
 }

@@ -32,3 +32,8 @@ void TutorialManager::Tutorial_End()
 {
     isTutorial = false;
 }
+
+void TutorialManager::OnClick_Skip()
+{
+    Tutorial_End();
+}

@@ -19,6 +19,8 @@ public:
     virtual void SwitchingApply(Item* A, Item* B);
     // Ends the tutorial now running.
     virtual void Tutorial_End();
+    // The player skips the tutorial now running (its skip button, the back key).
+    virtual void OnClick_Skip();
 
 protected:
     void OnCreate() override;

@@ -16,6 +16,9 @@ public:
     // Runs when this root stops being the current one, and when it is destroyed.
     virtual void EndUI() = 0;
 
+    // Reads "m_GameState" by its name.
+    void Load(const engine::TemplateFields& fields) override;
+
 protected:
     void OnRelease() override;
 };

@@ -56,9 +56,20 @@ void EngineHarness::Send(const Input::RawEvent& event)
     Step();
 }
 
-void EngineHarness::PressScreen(Vec2 screen) { Send({Input::EventType::PointerDown, screen, false}); }
+void EngineHarness::PressScreen(Vec2 screen, PointerButton button)
+{
+    Send({Input::EventType::PointerDown, screen, false, button});
+}
 void EngineHarness::MoveScreen(Vec2 screen) { Send({Input::EventType::PointerMove, screen, false}); }
-void EngineHarness::ReleaseScreen(Vec2 screen) { Send({Input::EventType::PointerUp, screen, false}); }
+void EngineHarness::ReleaseScreen(Vec2 screen, PointerButton button)
+{
+    Send({Input::EventType::PointerUp, screen, false, button});
+}
+void EngineHarness::Wheel(float steps) { Send({Input::EventType::Wheel, {}, false, PointerButton::Left, steps}); }
+void EngineHarness::HoldModifiers(std::uint32_t held)
+{
+    Send({Input::EventType::Modifiers, {}, false, PointerButton::Left, 0, held});
+}
 
 void EngineHarness::TapScreen(Vec2 screen)
 {

@@ -37,9 +37,12 @@ public:
     void Advance(float seconds);
 
     // Pointer input by screen pixels.
-    void PressScreen(engine::Vec2 screen);
+    void PressScreen(engine::Vec2 screen, engine::PointerButton button = engine::PointerButton::Left);
     void MoveScreen(engine::Vec2 screen);
-    void ReleaseScreen(engine::Vec2 screen);
+    void ReleaseScreen(engine::Vec2 screen, engine::PointerButton button = engine::PointerButton::Left);
+    // Wheel steps (positive away from the user) and the modifier keys held from now on.
+    void Wheel(float steps);
+    void HoldModifiers(std::uint32_t held);
     void TapScreen(engine::Vec2 screen);
     // Pointer input by world point seen through a camera (the front-most one by default).
     engine::Vec2 ToScreen(const engine::Vec3& world, const engine::Camera* camera = nullptr) const;

@@ -93,6 +93,8 @@ MatchHarness::MatchHarness(std::uint32_t seed, const std::filesystem::path& data
     matchCamera->SetCullingMask(1u << 0);
     uiCamera->SetCullingMask(1u << 5);
     game = &engine.Create("GameManager").AddComponent<GameManager>();
+    // A stage-only scene: no start-up, no title.
+    game->m_StartUp = false;
     game->m_matchCamera = matchCamera;
     game->m_uICamera = uiCamera;
     game->SetGameState(GAMESTATE::ThreeMatch);

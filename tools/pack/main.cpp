@@ -1,6 +1,7 @@
 // pack RES_DIR STAGES_DIR TABLES_DIR
 //
-// Turns assets/stages/N.json into RES_DIR/Data/Stage/N, the two probability
+// Turns assets/stages/N.json into RES_DIR/Data/Stage/N (the level editor's file A/N.txt of
+// data set A, when there is one, in its place), the two probability
 // files under stages/Item/ into RES_DIR/Data/Stage/Item/NAME, and
 // assets/tables/NAME.txt into RES_DIR/Table/NAME: one zip each, protected by
 // the zip_password of the secrets file named by THREEMATCH_SECRETS. Stages and
@@ -92,6 +93,15 @@ int main(int argc, char** argv)
             return Fail(file.string() + ": stage files are named N.json with N a stage number");
         jobs.push_back({file, DataManager::StageResourcePath(std::stoi(stem))});
     }
+    // The editor saves set A as A/N.txt; a painted stage is packed in place of its N.json.
+    for (const fs::path& file : FilesIn(stagesDir / "A")) {
+        const std::string stem = file.stem().string();
+        if (file.extension() != ".txt" || !IsStageNumber(stem))
+            continue;
+        const std::string resource = DataManager::StageResourcePath(std::stoi(stem));
+        std::erase_if(jobs, [&](const Job& job) { return job.resource == resource; });
+        jobs.push_back({file, resource});
+    }
     for (const fs::path& file : FilesIn(stagesDir / "Item")) {
         const std::string name = file.filename().string();
         if (name == "MysteryData.json")
@@ -111,9 +121,11 @@ int main(int argc, char** argv)
     }
 
     for (Job& job : jobs) {
-        std::optional<std::string> text = engine::Files::ReadBytes(job.source);
+        const bool table = job.resource.rfind("Table/", 0) == 0;
+        const std::size_t bound = table ? DataManager::MaxTableBytes : DataManager::MaxRecordBytes;
+        std::optional<std::string> text = engine::Files::ReadBytes(job.source, bound);
         if (!text)
-            return Fail(job.source.string() + ": cannot be read");
+            return Fail(job.source.string() + ": cannot be read or is larger than " + std::to_string(bound) + " bytes");
         std::string fault;
         bool sound = true;
         if (job.resource == DataManager::MysteryResourcePath)

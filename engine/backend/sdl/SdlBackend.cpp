@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -131,6 +132,33 @@ void SdlBackend::SetPaused(bool paused, Input& input)
     input.PushAppPause(paused);
 }
 
+namespace {
+
+std::optional<PointerButton> ButtonOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return PointerButton::Left;
+    case SDL_BUTTON_RIGHT: return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+std::uint32_t ModifierOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LCTRL: return Input::LeftControl;
+    case SDLK_RCTRL: return Input::RightControl;
+    case SDLK_LSHIFT: return Input::LeftShift;
+    case SDLK_RSHIFT: return Input::RightShift;
+    case SDLK_LALT: return Input::LeftAlt;
+    case SDLK_RALT: return Input::RightAlt;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void SdlBackend::Translate(const SDL_Event& event, Input& input)
 {
     // Mouse positions come in window points; the frame may have more pixels (high DPI).
@@ -149,25 +177,39 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
 
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            pointerDown_ = true;
-            input.PushPointerDown(toFrame(event.button.x, event.button.y));
+        if (std::optional<PointerButton> button = ButtonOf(event.button.button); button && !heldButton_) {
+            heldButton_ = event.button.button;
+            input.PushPointerDown(toFrame(event.button.x, event.button.y), *button);
         }
         break;
     case SDL_MOUSEMOTION:
-        // A finger cannot hover: only a held button moves the pointer.
-        if (pointerDown_)
-            input.PushPointerMove(toFrame(event.motion.x, event.motion.y));
+        // The position is kept while no button is held (the wheel acts on what is under it).
+        input.PushPointerMove(toFrame(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
-            pointerDown_ = false;
-            input.PushPointerUp(toFrame(event.button.x, event.button.y));
+        if (event.button.button == heldButton_) {
+            heldButton_ = 0;
+            input.PushPointerUp(toFrame(event.button.x, event.button.y), *ButtonOf(event.button.button));
         }
         break;
+    case SDL_MOUSEWHEEL: {
+        const float steps = static_cast<float>(event.wheel.y);
+        if (steps != 0)
+            input.PushWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+        break;
+    }
     case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+    case SDL_KEYUP:
+        if (std::uint32_t bit = ModifierOf(event.key.keysym.sym)) {
+            const std::uint32_t held = event.type == SDL_KEYDOWN ? modifiers_ | bit : modifiers_ & ~bit;
+            if (held != modifiers_) {
+                modifiers_ = held;
+                input.PushModifiers(held);
+            }
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                   (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
             input.PushBackKey();
+        }
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
@@ -192,6 +234,14 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
             break;
         case SDL_WINDOWEVENT_CLOSE:
             input.PushQuit();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The game sees the new size from this frame on (cameras and interfaces fit again).
+            if (Engine* engine = Engine::Current()) {
+                int w = 0, h = 0;
+                if (SDL_GetRendererOutputSize(renderer_->Handle(), &w, &h) == 0 && w > 0 && h > 0)
+                    engine->SetScreenSize(w, h);
+            }
             break;
         default:
             break;

@@ -14,8 +14,8 @@ namespace engine {
 class Engine;
 class Renderer;
 
-// The desktop stand-in for the phone: a portrait window drawn by SDL, the mouse as the finger,
-// Escape as the back key, minimising or losing focus as the app going to the background.
+// The desktop stand-in for the phone: a portrait window drawn by SDL, the mouse as the finger
+// (its right and middle buttons, wheel and modifier keys passed on as well), Escape as the back key, minimising or losing focus as the app going to the background.
 // Without a window it draws into memory only (screenshots).
 class SdlBackend : public Backend {
 public:
@@ -62,7 +62,10 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool paused_ = false;
-    bool pointerDown_ = false;
+    // The SDL button that holds the pointer, 0 for none.
+    std::uint8_t heldButton_ = 0;
+    // The modifier keys held (Input::Modifier bits).
+    std::uint32_t modifiers_ = 0;
     bool sdlVideo_ = false;
     bool skipDraw_ = false;
 };

@@ -217,3 +217,108 @@ TEST(SdlWindowSize, PortraitWindowFitsTheDesktop)
         EXPECT_LE(h, c.desktopH);
     }
 }
+
+namespace {
+
+SDL_Event Button(Uint32 type, Uint8 button, Vec2 at)
+{
+    SDL_Event e = Mouse(type, int(at.x), int(at.y));
+    e.button.button = button;
+    return e;
+}
+
+SDL_Event KeyEdge(Uint32 type, SDL_Keycode key)
+{
+    SDL_Event e = Key(key);
+    e.type = type;
+    return e;
+}
+
+SDL_Event WheelBy(int y, bool flipped = false)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+// Records which button each press and release came with.
+class ButtonRecorder : public Component, public PointerHandler {
+public:
+    std::vector<std::string> seen;
+    void OnPointerPress(const PointerEvent& e) override { seen.push_back("press " + Name(e.button)); }
+    void OnPointerEnter(const PointerEvent& e) override { seen.push_back("enter " + Name(e.button)); }
+    void OnPointerRelease(const PointerEvent& e) override { seen.push_back("release " + Name(e.button)); }
+
+private:
+    static std::string Name(PointerButton b)
+    {
+        return b == PointerButton::Left ? "left" : b == PointerButton::Right ? "right" : "middle";
+    }
+};
+
+} // namespace
+
+// The desktop extras: each mouse button holds the one pointer until it comes up, another button
+// pressed meanwhile is no new touch, the wheel counts for one frame, modifier keys stay held.
+TEST_F(SdlInput, RightAndMiddleButtonsTheWheelAndModifierKeysReachTheInput)
+{
+    ButtonRecorder& recorder = harness.Create("buttons").AddComponent<ButtonRecorder>();
+    recorder.GetObject().GetTransform().SetPosition({0, -2, 0});
+    recorder.GetObject().AddComponent<BoxCollider>().SetSize({1, 1, 0});
+    const Vec2 on = At({0, -2, 0}), apart = At({0, 2, 0});
+    Input& input = harness.Engine().GetInput();
+
+    Feed({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, on)});
+    EXPECT_TRUE(input.PointerHeld());
+    EXPECT_EQ(input.HeldButton(), PointerButton::Right);
+    // The left button while the right one holds: ignored, and its release too.
+    Feed({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, on), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, on)});
+    EXPECT_TRUE(input.PointerHeld());
+    Feed({Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, on)});
+    EXPECT_FALSE(input.PointerHeld());
+    Feed({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, on), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, on)});
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"press right", "release right", "press middle", "release middle"}));
+
+    // Without a button the pointer still moves, so what lies under it is known; nothing is told.
+    recorder.seen.clear();
+    Feed({Mouse(SDL_MOUSEMOTION, int(apart.x), int(apart.y))});
+    EXPECT_NEAR(input.PointerScreen().y, apart.y, 1);
+    EXPECT_TRUE(recorder.seen.empty());
+
+    struct WheelCase {
+        std::vector<SDL_Event> events;
+        float delta;
+    };
+    const WheelCase wheels[] = {
+        {{WheelBy(1)}, 1},
+        {{WheelBy(-1), WheelBy(-2)}, -3},
+        {{WheelBy(2, true)}, -2},
+        {{}, 0},
+    };
+    for (const WheelCase& c : wheels) {
+        for (const SDL_Event& e : c.events)
+            sdl->Translate(e, input);
+        harness.Step();
+        EXPECT_EQ(input.WheelDelta(), c.delta);
+    }
+
+    struct KeyCase {
+        SDL_Event event;
+        bool leftControl, rightShift;
+    };
+    const KeyCase keys[] = {
+        {KeyEdge(SDL_KEYDOWN, SDLK_LCTRL), true, false},
+        {KeyEdge(SDL_KEYDOWN, SDLK_RSHIFT), true, true},
+        {KeyEdge(SDL_KEYUP, SDLK_LCTRL), false, true},
+        {KeyEdge(SDL_KEYUP, SDLK_RSHIFT), false, false},
+    };
+    for (const KeyCase& c : keys) {
+        Feed({c.event});
+        EXPECT_EQ(input.ModifierHeld(Input::LeftControl), c.leftControl);
+        EXPECT_EQ(input.ModifierHeld(Input::RightShift), c.rightShift);
+    }
+    // A modifier is no back key.
+    EXPECT_FALSE(input.BackKeyDown());
+}

@@ -264,3 +264,36 @@ TEST(Input, AColliderGoneDuringAPressHearsNothingMore)
     EXPECT_EQ(trace, (Trace{"doomed press"}));
     EXPECT_EQ(Input::Get().PressedCollider(), nullptr);
 }
+
+// The headless backend drives the desktop extras the same way: a right press and its drag over
+// another box, the wheel for one frame, modifier keys until released.
+TEST(InputExtras, RightButtonWheelAndModifiersThroughQueuedEvents)
+{
+    EngineHarness h(200, 200);
+    Camera& cam = h.AddCamera("cam", 0, 5.0f);
+    Trace trace;
+    MakeBox(h, trace, "a", {-2, 0, 0});
+    MakeBox(h, trace, "b", {2, 0, 0});
+    Input& input = h.Engine().GetInput();
+
+    h.PressScreen(h.ToScreen({-2, 0, 0}, &cam), PointerButton::Right);
+    EXPECT_EQ(input.HeldButton(), PointerButton::Right);
+    h.Move({2, 0, 0}, &cam);
+    // A left release does not end a right press.
+    h.ReleaseScreen(h.ToScreen({2, 0, 0}, &cam), PointerButton::Left);
+    EXPECT_TRUE(input.PointerHeld());
+    h.ReleaseScreen(h.ToScreen({2, 0, 0}, &cam), PointerButton::Right);
+    EXPECT_EQ(trace, (Trace{"a press", "a exit", "b enter", "a release"}));
+
+    h.Wheel(-2);
+    EXPECT_EQ(input.WheelDelta(), -2);
+    h.Step();
+    EXPECT_EQ(input.WheelDelta(), 0);
+    h.HoldModifiers(Input::LeftControl | Input::LeftShift);
+    h.Step(3);
+    EXPECT_TRUE(input.ModifierHeld(Input::LeftControl));
+    EXPECT_TRUE(input.ModifierHeld(Input::LeftShift));
+    EXPECT_FALSE(input.ModifierHeld(Input::RightControl));
+    h.HoldModifiers(0);
+    EXPECT_FALSE(input.ModifierHeld(Input::LeftControl));
+}

@@ -130,3 +130,14 @@ TEST(Crypto, Base64DecodeRefusesMalformedText)
     for(const char* text : bad)
         EXPECT_FALSE(Crypto::Base64Decode(text)) << '"' << text << '"';
 }
+
+TEST(Crypto, HmacSha256MatchesPublishedVectorsAndComparesInFixedTime)
+{
+    EXPECT_EQ(Crypto::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Crypto::HmacSha256Hex(std::string(20, '\x0b'), "Hi There"),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_TRUE(Crypto::EqualConstantTime("abc", "abc"));
+    EXPECT_FALSE(Crypto::EqualConstantTime("abc", "abd"));
+    EXPECT_FALSE(Crypto::EqualConstantTime("abc", "abcd"));
+}

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -29,6 +33,7 @@ TEST(SvgInfo, ReadsSizePivotAndBordersFromTheRootElement)
         {"view box only", R"(<?xml version="1.0"?><svg viewBox="0 0 128 256">)", true, 128, 256, false, {}, 0, 0},
         {"percent size falls back to view box", R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", true, 64, 32, false, {}, 0, 0},
         {"pivot and borders", R"(<svg width="90" height="60" data-pivot="0 1" data-border="10 5 10 20">)", true, 90, 60, true, {0, 1}, 10, 20},
+        {"a longer name ending the same is not the size", R"(<svg stroke-width="3" data-height="9" width = "72" height="36">)", true, 72, 36, false, {}, 0, 0},
         {"no svg element", "<html></html>", false, 0, 0, false, {}, 0, 0},
         {"no size at all", "<svg xmlns=\"http://www.w3.org/2000/svg\">", false, 0, 0, false, {}, 0, 0},
         {"broken view box", R"(<svg viewBox="0 0 -5">)", false, 0, 0, false, {}, 0, 0},
@@ -115,4 +120,111 @@ TEST(AtlasPacking, RasterisesAtTheGivenScaleAndKeepsDesignSize)
     EXPECT_EQ(a->pw, 100);
     EXPECT_EQ(a->size, (Vec2{100, 100}));
     EXPECT_FLOAT_EQ(a->WorldSize().x, 0.5f);
+}
+
+// Pages rasterised once are read back from the cache on the next start; a changed picture or
+// a damaged file makes the atlas rasterise again, and the pictures are the same every time.
+TEST(AtlasCache, ReusesPagesUntilThePicturesChangeAndIgnoresDamagedFiles)
+{
+    namespace fs = std::filesystem;
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    harness.AddCamera("Camera", 0, 1.0f);
+    const fs::path root = testing_support::ScratchFolder();
+    const fs::path folder = root / "art", cache = root / "cache";
+    fs::create_directories(folder);
+    std::ofstream(folder / "left.svg") << FrameCapture::SplitSvg("#ff0000", "#0000ff", 100);
+    std::ofstream(folder / "solid.svg") << FrameCapture::SolidSvg("#00ff00", 100);
+
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level, const std::string& line) { errors.push_back(line); });
+    auto cacheFiles = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(cache))
+            out.push_back(e.path());
+        return out;
+    };
+    // Loads the folder through the cache and reads the two pictures back from the screen.
+    auto load = [&] {
+        Atlas::Register(Atlas::LoadFolder(capture.Renderer().Handle(), "cached", folder.string(), 1.0f, 2048, cache));
+        auto& sprite = harness.Create("Sprite").AddComponent<SpriteRenderer>();
+        std::vector<FrameCapture::Rgba> seen;
+        for (const char* name : {"left", "solid"}) {
+            sprite.SetSprite("cached", name);
+            harness.Step();
+            seen.push_back(capture.Pixel(22, 32));
+            seen.push_back(capture.Pixel(42, 32));
+        }
+        sprite.GetObject().Destroy();
+        harness.Step();
+        Atlas::Unregister("cached");
+        return seen;
+    };
+
+    const auto first = load();
+    ASSERT_EQ(first[0], (FrameCapture::Rgba{255, 0, 0, 255}));
+    ASSERT_EQ(first[1], (FrameCapture::Rgba{0, 0, 255, 255}));
+    ASSERT_EQ(cacheFiles().size(), 1u) << "the pages were not cached";
+    const fs::path file = cacheFiles().front();
+    const auto written = fs::last_write_time(file);
+    EXPECT_EQ(load(), first);
+    EXPECT_EQ(fs::last_write_time(file), written) << "a warm start wrote the cache again";
+    EXPECT_TRUE(errors.empty());
+
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"a pixel changed", [](std::string& b) { b[b.size() / 2] ^= 0x5a; }},
+        {"cut short", [](std::string& b) { b.resize(b.size() - 100); }},
+        {"emptied", [](std::string& b) { b.clear(); }},
+        {"only the header left", [](std::string& b) { b.resize(16); }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::string bytes = *Files::ReadBytes(file);
+        d.apply(bytes);
+        ASSERT_TRUE(Files::WriteBytes(file, bytes));
+        errors.clear();
+        EXPECT_EQ(load(), first);
+        EXPECT_EQ(errors.size(), 1u) << "one line saying the cache was set aside";
+        errors.clear();
+        EXPECT_EQ(load(), first) << "the rewritten cache reads back";
+        EXPECT_TRUE(errors.empty());
+    }
+
+    // A changed picture gets its own pages; the stale file goes.
+    std::ofstream(folder / "solid.svg") << FrameCapture::SolidSvg("#ffff00", 100);
+    auto changed = load();
+    EXPECT_EQ(changed[2], (FrameCapture::Rgba{255, 255, 0, 255}));
+    ASSERT_EQ(cacheFiles().size(), 1u);
+    EXPECT_NE(cacheFiles().front(), file);
+    Log::SetSink(nullptr);
+}
+
+// A start names every folder but loads an atlas only when it is first asked for.
+TEST(AtlasCache, LoadAllLoadsEachAtlasOnFirstUse)
+{
+    namespace fs = std::filesystem;
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    const fs::path root = testing_support::ScratchFolder();
+    for (const char* name : {"first", "second"}) {
+        fs::create_directories(root / "art" / name);
+        std::ofstream(root / "art" / name / "dot.svg") << FrameCapture::SolidSvg("#ff0000", 16);
+    }
+    const fs::path cache = root / "cache";
+    Atlas::LoadAll(capture.Renderer().Handle(), (root / "art").string(), 1.0f, cache);
+    EXPECT_FALSE(fs::exists(cache)) << "nothing is rasterised before it is asked for";
+    ASSERT_NE(Atlas::FindSprite("second/dot"), nullptr);
+    ASSERT_TRUE(fs::exists(cache));
+    std::vector<std::string> cached;
+    for (const auto& e : fs::directory_iterator(cache))
+        cached.push_back(e.path().filename().string());
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_TRUE(cached[0].starts_with("atlas-second-"));
+    ASSERT_NE(Atlas::Get("first"), nullptr);
+    EXPECT_EQ(Atlas::Get("missing"), nullptr);
+    Atlas::UnloadAll();
 }

@@ -1,3 +1,4 @@
+#include "tests/support/GameScreenshot.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <SDL.h>
@@ -15,13 +16,7 @@ TEST(ScreenshotCommand, WritesThePngOfTheLastFrame)
     if (!std::filesystem::exists("threematch"))
         GTEST_SKIP() << "the game binary is built with the whole build";
     auto shot = testing_support::ScratchFolder() / "shot.png";
-    std::string command = "./threematch --screenshot '" + shot.string() + "' --frames 5 --size 180x320";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* image = testing_support::RunGameScreenshot("--frames 5 --size 180x320", shot);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->w, 180);
     EXPECT_EQ(image->h, 320);

@@ -25,6 +25,7 @@ const int kRequiredIds[] = {
     30,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  54,  55,
     91,  92,  93,  119, 129, 150, 151, 152, 153, 184, 185, 186, 187, 188, 190, 191, 192, 193, 194, 195,
     196, 199, 204, 223, 239, 240, 241, 242, 243, 250, 251, 252, 271, 272, 288, 289,
+    1100, 1101, 1102, 1103, 1104,
 };
 
 // Texts that are rightly spelled as in English in that language.
@@ -32,7 +33,12 @@ const std::set<std::pair<int, Language>> kSameAsEnglish = {
     {11, Language::JA},  {11, Language::PL},  {24, Language::FR},  {39, Language::DE},
     {39, Language::ID},  {42, Language::DE},  {42, Language::FR},  {48, Language::DE},
     {54, Language::DE},  {54, Language::FR},  {56, Language::FR},  {129, Language::DE},
+    {1721, Language::FR},
 };
+
+// The language choices: each names a language in that language, the same in every column.
+constexpr int kFirstLanguageName = 1700;
+constexpr int kLastLanguageName = 1720;
 
 std::vector<LocalizingT> ShippedTexts(bool& complete)
 {
@@ -113,6 +119,12 @@ TEST(TextTableContentTest, EveryLanguageHasARealTranslation)
             EXPECT_NE(text.front(), ' ') << where;
             for (const char* marker : markers)
                 EXPECT_EQ(text.find(marker), std::string::npos) << where << ": " << text;
+            if (row.index >= kFirstLanguageName && row.index <= kLastLanguageName) {
+                auto named = static_cast<Language>(row.index - kFirstLanguageName);
+                EXPECT_EQ(text, row.Text(named)) << where;
+                EXPECT_TRUE(WrittenInItsScript(named, text)) << where << ": " << text;
+                continue;
+            }
             if (kSameAsEnglish.count({row.index, language})) {
                 EXPECT_EQ(text, row.en) << where << " is no longer spelled as in English";
                 continue;

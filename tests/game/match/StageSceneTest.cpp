@@ -2,12 +2,15 @@
 
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FrameCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "game/board/Board.h"
 #include "game/core/GameManager.h"
+#include "game/core/SecurityPlayerPrefs.h"
 #include "game/match/MatchManager.h"
 #include "game/match/StageScene.h"
 
+#include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
@@ -18,11 +21,16 @@
 
 namespace fs = std::filesystem;
 
-// The scene the window opens: the first packed stage starts, play begins, and a finger's
-// drag across two pieces makes a move.
+// The game scene from its template on a first run: stage 1 starts, play begins, and a
+// finger's drag across two pieces makes a move.
 TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
 {
     EngineHarness h(640, 1136, 5);
+    // Progress goes to a folder of the test's own.
+    const fs::path data = testing_support::ScratchFolder();
+    engine::Device::SetDataFolder(data);
+    SecurityPlayerPrefs::Init({"scenekeyphrase0123456789abcdef", "SceneValuePhrase0123456789abcdefgh", "sc3neSlt"},
+        data / "preferences.json");
     fs::path previous = engine::Resources::Root();
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     FrameCapture capture{h};
@@ -31,9 +39,13 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     engine::Atlas::Register(
         engine::Atlas::LoadFolder(capture.Renderer().Handle(), "effect", (art / ".." / "effect").lexically_normal().string(), 1.0f));
 
-    StageScene::Build(h.Scene(), 1);
-    h.Step(10);
+    ASSERT_TRUE(StageScene::Build(h.Scene()));
     MatchManager* match = MatchManager::Instance();
+    ASSERT_NE(match, nullptr);
+    // The start-up runs first (the first run goes straight into stage 1); play begins when the
+    // goals window closes after 3 s.
+    for (int f = 0; f < 400 && !(match->m_CSD && match->m_MatchState == MatchState::Playing && match->m_StepType == StepType::Wait); ++f)
+        h.Step();
     ASSERT_NE(match, nullptr);
     ASSERT_TRUE(match->m_CSD.has_value()) << "stage 1 did not load";
     EXPECT_EQ(match->m_MatchState, MatchState::Playing);
@@ -59,4 +71,6 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     engine::Atlas::Unregister("board");
     engine::Atlas::Unregister("effect");
     engine::Resources::SetRoot(previous);
+    SecurityPlayerPrefs::Shutdown();
+    engine::Device::ResetDataFolder();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/ui/IAniWindow.h"
+
+// A close animation that slides up: the clip's bool "TO_TOP", ended by the event Popup_pop.
+class Child : public IAniWindow {
+public:
+    // Starts the close clip.
+    void CloseAni() override;
+    bool OnAnimationEvent(const std::string& method, const std::string& argument) override;
+};

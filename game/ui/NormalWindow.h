@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/ui/BackBaseWindow.h"
+
+// A plain window that its exit button and the back key close.
+class NormalWindow : public BackBaseWindow {};
