@@ -44,6 +44,10 @@ Engine::~Engine()
 {
     m_shuttingDown = true;
     m_inFrame = true;
+    // Every hook of both scenes before any memory goes: managers that keep pointers to each
+    // other may reach a neighbour from their release hook.
+    ReleaseRoots(*m_scene);
+    ReleaseRoots(*m_persistent);
     for (Scene* scene : {m_scene.get(), m_persistent.get()}) {
         while (scene->RootCount() > 0) DestroyNow(*scene->Root(scene->RootCount() - 1));
     }
@@ -91,6 +95,7 @@ void Engine::DoLoadScene(const std::string& name)
 {
     bool wasInFrame = m_inFrame;
     m_inFrame = true;
+    ReleaseRoots(*m_scene);
     while (m_scene->RootCount() > 0) DestroyNow(*m_scene->Root(m_scene->RootCount() - 1));
     ProcessDestroys();
     m_scene = std::make_unique<Scene>(name);
@@ -393,6 +398,14 @@ void Engine::ReleaseTree(Object& object)
     for (size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->Release();
     m_tweens->KillTarget(&object);
     for (size_t i = 0; i < object.m_children.size(); ++i) ReleaseTree(*object.m_children[i]);
+}
+
+void Engine::ReleaseRoots(Scene& scene)
+{
+    // Last-created first, as DestroyNow goes; roots a hook adds are released when destroyed.
+    for (size_t i = scene.RootCount(); i-- > 0;) {
+        if (Object* root = scene.Root(i)) ReleaseTree(*root);
+    }
 }
 
 void Engine::DestroyNow(Object& object)

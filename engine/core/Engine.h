@@ -115,6 +115,8 @@ private:
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void ReleaseTree(Object& object);
+    // Runs the release hooks of every root of the scene without freeing anything.
+    void ReleaseRoots(Scene& scene);
     void DoLoadScene(const std::string& name);
     void CompactComponents();
 

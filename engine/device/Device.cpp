@@ -152,3 +152,23 @@ void Device::ResetDataFolder()
 }
 
 } // namespace engine
+
+namespace engine {
+
+namespace {
+Rect g_safeArea{};
+}
+
+Rect Device::SafeArea()
+{
+    if (g_safeArea.w > 0 && g_safeArea.h > 0)
+        return g_safeArea;
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return {};
+    return Rect(0, 0, static_cast<float>(engine->ScreenWidth()), static_cast<float>(engine->ScreenHeight()));
+}
+
+void Device::SetSafeArea(const Rect& area) { g_safeArea = area; }
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +42,13 @@ public:
     static void ResetDataFolder();
     // Where rebuildable files go: $XDG_CACHE_HOME/APP, else ~/.cache/APP (not created here).
     static std::filesystem::path CacheFolder();
+
+    // The part of the screen free of notches and rounded corners, in pixels from the lower
+    // left; the whole screen on the desktop unless set.
+    static Rect SafeArea();
+    // Sets the safe area (tests, a device that reports one); an empty rectangle goes back to
+    // the whole screen.
+    static void SetSafeArea(const Rect& area);
 };
 
 } // namespace engine

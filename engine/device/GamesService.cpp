@@ -41,11 +41,15 @@ void LocalGamesService::Read() const
     try {
         const nlohmann::json j = nlohmann::json::parse(*text);
         m_signedIn = j.value("signed_in", false);
-        for (const auto& [id, v] : j.value("achievements", nlohmann::json::object()).items())
+        // Each section is held in a local: iterating a temporary's items would outlive it.
+        const nlohmann::json achievements = j.value("achievements", nlohmann::json::object());
+        const nlohmann::json leaderboards = j.value("leaderboards", nlohmann::json::object());
+        const nlohmann::json saves = j.value("saves", nlohmann::json::object());
+        for (const auto& [id, v] : achievements.items())
             m_achievements[id] = v.get<double>();
-        for (const auto& [id, v] : j.value("leaderboards", nlohmann::json::object()).items())
+        for (const auto& [id, v] : leaderboards.items())
             m_leaderboards[id] = v.get<long long>();
-        for (const auto& [name, s] : j.value("saves", nlohmann::json::object()).items()) {
+        for (const auto& [name, s] : saves.items()) {
             Copy copy;
             auto bytes = Crypto::Base64Decode(s.value("data", ""));
             if (!bytes)

@@ -109,7 +109,11 @@ void LocalStore::Purchase(const std::string& productId)
     if (!m_presenter)
         return Pay(productId);
     m_sheetOpen = true;
-    m_presenter(productId, *LocalizedPrice(productId), [this, productId](bool buy) {
+    // The sheet may answer after this store is gone (a scene torn down with it open).
+    std::weak_ptr<int> alive = m_life;
+    m_presenter(productId, *LocalizedPrice(productId), [this, alive, productId](bool buy) {
+        if (alive.expired())
+            return;
         m_sheetOpen = false;
         if (buy)
             Pay(productId);

@@ -51,28 +51,43 @@ void SyncFolder(const fs::path& folder)
 
 } // namespace
 
-std::optional<std::string> Files::ReadBytes(const fs::path& path)
+std::optional<std::string> Files::ReadBytes(const fs::path& path, std::size_t maxBytes)
 {
     std::error_code ec;
     if(!fs::is_regular_file(path, ec))
         return std::nullopt;
+    const auto size = fs::file_size(path, ec);
+    if(!ec && size > maxBytes) {
+        Report(path.string() + " is " + std::to_string(size) + " bytes, over the bound of " + std::to_string(maxBytes));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if(!in) {
         Report("cannot open " + path.string());
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // Read in pieces up to the bound: the size asked above may have changed since.
+    std::string data;
+    char chunk[65536];
+    while(in) {
+        in.read(chunk, sizeof chunk);
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if(data.size() + n > maxBytes) {
+            Report(path.string() + " grew past the bound of " + std::to_string(maxBytes) + " bytes");
+            return std::nullopt;
+        }
+        data.append(chunk, n);
+    }
     if(in.bad()) {
         Report("cannot read " + path.string());
         return std::nullopt;
     }
-    return std::move(buffer).str();
+    return data;
 }
 
-std::optional<std::string> Files::ReadText(const fs::path& path)
+std::optional<std::string> Files::ReadText(const fs::path& path, std::size_t maxBytes)
 {
-    auto bytes = ReadBytes(path);
+    auto bytes = ReadBytes(path, maxBytes);
     if(bytes && bytes->starts_with("\xEF\xBB\xBF"))
         bytes->erase(0, 3);
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,10 +13,13 @@ namespace engine {
 // Failures are logged and reported through the result; nothing throws.
 class Files {
 public:
-    // Whole file as bytes; none when it cannot be read.
-    static std::optional<std::string> ReadBytes(const std::filesystem::path& path);
+    // The default bound on a file read whole; callers reading a small kind pass their own.
+    static constexpr std::size_t MaxReadBytes = 256u << 20;
+
+    // Whole file as bytes; none when it cannot be read or is larger than maxBytes (logged).
+    static std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::size_t maxBytes = MaxReadBytes);
     // Whole file as UTF-8 text with a leading byte-order mark dropped.
-    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    static std::optional<std::string> ReadText(const std::filesystem::path& path, std::size_t maxBytes = MaxReadBytes);
     // Replaces the file's content; the parent folder must exist.
     static bool WriteBytes(const std::filesystem::path& path, std::string_view bytes);
     // Writes UTF-8 text (no byte-order mark), replacing the old content.

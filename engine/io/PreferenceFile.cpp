@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,26 +34,47 @@ void PreferenceFile::Load()
     if(Files::Exists(temp))
         Files::Remove(temp);
 
+    std::string unreadable;
+    ReadInto(values, unreadable);
+    if(!unreadable.empty())
+        Report("store " + path.string() + " " + unreadable + "; it is left as it is and not written over");
+}
+
+bool PreferenceFile::ReadInto(std::map<std::string, std::string>& out, std::string& unreadable)
+{
+    unread = false;
     if(!Files::Exists(path))
-        return;
-    auto text = Files::ReadBytes(path);
+        return true;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if(!ec && size > MaxFileBytes) {
+        SetAside("is " + std::to_string(size) + " bytes, larger than any store");
+        return false;
+    }
+    auto text = Files::ReadBytes(path, MaxFileBytes);
     if(!text) {
-        SetAside("cannot be read");
-        return;
+        // Permissions or a passing error: the progress may be whole, so it is neither moved nor replaced.
+        unread = true;
+        unreadable = "cannot be opened";
+        return true;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if(doc.is_discarded() || !doc.is_object()) {
+    std::string fault;
+    nlohmann::json doc = JsonText::Parse(*text, fault, MaxFileBytes).value_or(nlohmann::json());
+    if(!doc.is_object()) {
         SetAside("is not a valid store");
-        return;
+        return false;
     }
+    std::map<std::string, std::string> read;
     for(auto it = doc.begin(); it != doc.end(); ++it) {
         if(!it.value().is_string()) {
-            values.clear();
             SetAside("holds a value that is not text");
-            return;
+            return false;
         }
-        values[it.key()] = it.value().get<std::string>();
+        read[it.key()] = it.value().get<std::string>();
     }
+    // What was set in memory meanwhile is newer than the file.
+    out.merge(read);
+    return true;
 }
 
 void PreferenceFile::SetAside(const std::string& reason)
@@ -109,6 +131,14 @@ void PreferenceFile::Clear()
 
 bool PreferenceFile::Save()
 {
+    if(unread) {
+        std::string unreadable;
+        ReadInto(values, unreadable);
+        if(unread) {
+            Report("store " + path.string() + " still cannot be opened; not saved, so it is not written over");
+            return false;
+        }
+    }
     nlohmann::json doc = nlohmann::json::object();
     for(const auto& [key, value] : values)
         doc[key] = value;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -32,12 +33,13 @@ bool IsInside(const fs::path& inner, const fs::path& outer)
 }
 
 // Reads the resource with one of the file readers; a missing one is logged.
-std::optional<std::string> ReadWith(const std::string& path, std::optional<std::string> (*read)(const fs::path&))
+std::optional<std::string> ReadWith(const std::string& path, std::size_t maxBytes,
+                                    std::optional<std::string> (*read)(const fs::path&, std::size_t))
 {
     auto full = Resources::Resolve(path);
     if(!full)
         return std::nullopt;
-    auto content = read(*full);
+    auto content = read(*full, maxBytes);
     if(!content)
         Report("missing resource \"" + path + "\"");
     return content;
@@ -92,26 +94,25 @@ std::optional<fs::path> Resources::Resolve(const std::string& path)
     return full;
 }
 
-std::optional<std::string> Resources::ReadBytes(const std::string& path)
+std::optional<std::string> Resources::ReadBytes(const std::string& path, std::size_t maxBytes)
 {
-    return ReadWith(path, Files::ReadBytes);
+    return ReadWith(path, maxBytes, Files::ReadBytes);
 }
 
-std::optional<std::string> Resources::ReadText(const std::string& path)
+std::optional<std::string> Resources::ReadText(const std::string& path, std::size_t maxBytes)
 {
-    return ReadWith(path, Files::ReadText);
+    return ReadWith(path, maxBytes, Files::ReadText);
 }
 
 std::optional<nlohmann::json> Resources::ReadJson(const std::string& path)
 {
-    auto text = ReadText(path);
+    auto text = ReadText(path, JsonText::MaxBytes);
     if(!text)
         return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if(json.is_discarded()) {
-        Report("resource \"" + path + "\" is not valid JSON");
-        return std::nullopt;
-    }
+    std::string fault;
+    auto json = JsonText::Parse(*text, fault);
+    if(!json)
+        Report("resource \"" + path + "\" refused: " + fault);
     return json;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -16,11 +18,12 @@ public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
 
-    // Raw bytes of the resource; none when missing or refused.
-    static std::optional<std::string> ReadBytes(const std::string& path);
+    // Raw bytes of the resource; none when missing, refused or larger than maxBytes.
+    static std::optional<std::string> ReadBytes(const std::string& path, std::size_t maxBytes = Files::MaxReadBytes);
     // Resource as UTF-8 text with a leading byte-order mark dropped.
-    static std::optional<std::string> ReadText(const std::string& path);
-    // Resource parsed as JSON; none (and a log line) when missing, refused or not valid JSON.
+    static std::optional<std::string> ReadText(const std::string& path, std::size_t maxBytes = Files::MaxReadBytes);
+    // Resource parsed as JSON; none (and a log line) when missing, refused, too long or deep
+    // (JsonText's bounds) or not valid JSON.
     static std::optional<nlohmann::json> ReadJson(const std::string& path);
     // Whether a readable file exists at the path (refused paths do not exist).
     static bool Exists(const std::string& path);

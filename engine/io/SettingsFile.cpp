@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,13 +26,14 @@ SettingsFile::SettingsFile(std::map<std::string, std::string> values)
 
 std::optional<SettingsFile> SettingsFile::Load(const std::filesystem::path& path)
 {
-    auto text = Files::ReadText(path);
+    auto text = Files::ReadText(path, 1u << 20);
     if(!text) {
         Report("settings file " + path.string() + " is missing");
         return std::nullopt;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if(doc.is_discarded() || !doc.is_object()) {
+    std::string fault;
+    nlohmann::json doc = JsonText::Parse(*text, fault).value_or(nlohmann::json());
+    if(!doc.is_object()) {
         Report("settings file " + path.string() + " is not a JSON object");
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TemplateFields.h"
 
@@ -162,11 +163,13 @@ bool Template::IsRegistered(const std::string& type) { return Factories().count(
 
 std::optional<Template> Template::Parse(const std::string& text, const std::string& path)
 {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Log::EngineError("template '" + path + "' is not valid JSON");
+    std::string fault;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, fault);
+    if (!parsed) {
+        Log::EngineError("template '" + path + "' refused: " + fault);
         return std::nullopt;
     }
+    nlohmann::json root = std::move(*parsed);
     if (!root.is_object()) {
         Log::EngineError("template '" + path + "' is not a JSON object");
         return std::nullopt;
@@ -178,7 +181,7 @@ const Template* Template::Find(const std::string& path)
 {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    std::optional<std::string> text = Resources::ReadText(FileOf(path));
+    std::optional<std::string> text = Resources::ReadText(FileOf(path), JsonText::MaxBytes);
     if (!text) {
         Log::EngineError("template '" + path + "' not found");
         return nullptr;

@@ -37,7 +37,8 @@ std::string ErrorText(zip_error_t* error)
 
 } // namespace
 
-std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, const std::string& password)
+std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, const std::string& password,
+                                               std::size_t maxBytes)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -68,6 +69,21 @@ std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, 
         return std::nullopt;
     }
 
+    // Only what our packer writes is opened: libzip leaks what it set up for an entry whose
+    // encryption or compression it then finds it cannot handle.
+    const bool knownEncryption = !(stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+        || stat.encryption_method == ZIP_EM_NONE || stat.encryption_method == ZIP_EM_TRAD_PKWARE;
+    const bool knownCompression = !(stat.valid & ZIP_STAT_COMP_METHOD)
+        || stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE;
+    if(!knownEncryption || !knownCompression) {
+        Report("archive entry uses an encryption or compression we do not write");
+        return std::nullopt;
+    }
+    if((stat.valid & ZIP_STAT_SIZE) && stat.size > maxBytes) {
+        Report("archive entry declares " + std::to_string(stat.size) + " bytes, over the bound of "
+               + std::to_string(maxBytes));
+        return std::nullopt;
+    }
     Entry entry(zip_fopen_index_encrypted(archive.get(), 0, 0, password.c_str()));
     if(!entry) {
         Report("cannot open archive entry: " + std::string(zip_strerror(archive.get())));
@@ -75,7 +91,7 @@ std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, 
     }
     std::string data;
     if(stat.valid & ZIP_STAT_SIZE)
-        data.reserve(static_cast<size_t>(std::min<zip_uint64_t>(stat.size, 64u << 20)));
+        data.reserve(static_cast<size_t>(stat.size));
     char chunk[2048];
     for(;;) {
         zip_int64_t n = zip_fread(entry.get(), chunk, sizeof chunk);
@@ -86,6 +102,10 @@ std::optional<std::string> Zip::ReadFirstEntry(const std::string& archiveBytes, 
         }
         if(n == 0)
             break;
+        if(data.size() + static_cast<size_t>(n) > maxBytes) {
+            Report("archive entry inflates past the bound of " + std::to_string(maxBytes) + " bytes");
+            return std::nullopt;
+        }
         data.append(chunk, static_cast<size_t>(n));
     }
     if((stat.valid & ZIP_STAT_SIZE) && data.size() != stat.size) {

@@ -4,6 +4,7 @@
 #include "engine/device/AppInfo.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -255,8 +256,9 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     }
     // A folder may say how many design pixels make one world unit (board pictures do).
     float pixelsPerUnit = 100.0f;
-    if (auto settings = Files::ReadBytes(fs::path(folder) / "atlas.json")) {
-        auto json = nlohmann::json::parse(*settings, nullptr, false);
+    if (auto settings = Files::ReadBytes(fs::path(folder) / "atlas.json", 64u << 10)) {
+        std::string fault;
+        auto json = JsonText::Parse(*settings, fault).value_or(nlohmann::json());
         if (json.is_object() && json.contains("pixelsPerUnit") && json["pixelsPerUnit"].is_number() &&
             json["pixelsPerUnit"].get<float>() > 0)
             pixelsPerUnit = json["pixelsPerUnit"].get<float>();
@@ -377,7 +379,8 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
         w.Put(static_cast<std::int32_t>(p.height));
     }
     for (const auto& [spriteName, sp] : sprites_) {
-        auto page = std::find_if(pages_.begin(), pages_.end(), [&](auto& t) { return t.get() == sp.texture; });
+        const Texture* texture = sp.texture;
+        auto page = std::find_if(pages_.begin(), pages_.end(), [texture](auto& t) { return t.get() == texture; });
         w.PutText(spriteName);
         w.Put(static_cast<std::int32_t>(page - pages_.begin()));
         for (int v : {sp.px, sp.py, sp.pw, sp.ph})

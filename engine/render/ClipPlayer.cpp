@@ -6,6 +6,7 @@
 #include "engine/io/TemplateFields.h"
 #include "engine/render/AnimationClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -42,6 +43,16 @@ bool ClipPlayer::Play(const std::string& name)
     time_ = 0;
     ++started_;
     clip->Sample(GetObject(), 0);
+    return true;
+}
+
+bool ClipPlayer::PlayFrom(float seconds, const std::string& name)
+{
+    if (!Play(name))
+        return false;
+    float length = playing_->Length();
+    time_ = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);
+    playing_->Sample(GetObject(), time_);
     return true;
 }
 

@@ -21,6 +21,11 @@ public:
 
     // Plays the named clip (the default one when empty) from its start; false when unknown.
     bool Play(const std::string& name = {});
+    // Plays the named clip (the default one when empty) from this many seconds in, without
+    // firing the events before that point; false when unknown.
+    bool PlayFrom(float seconds, const std::string& name = {});
+    // The clip Play() plays by default, or none.
+    const AnimationClip* DefaultClip() const { return clips_.empty() ? nullptr : clips_.front(); }
     // Stops where it is; the pose stays.
     void Stop() { playing_ = nullptr; }
     bool IsPlaying() const { return playing_ != nullptr; }

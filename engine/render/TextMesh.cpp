@@ -22,7 +22,10 @@ TextMesh::~TextMesh() { DropStaleTexture(); }
 void TextMesh::DropStaleTexture()
 {
     // A renderer takes its textures with it when it goes; ours must not be freed twice.
-    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+    if (m_texture && Renderer::Main() != m_textureRenderer) {
+        m_texture->Forget();
+        m_texture.reset();
+    }
 }
 
 namespace {

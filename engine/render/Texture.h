@@ -29,6 +29,8 @@ public:
 
     // The SDL texture, for drawing calls.
     SDL_Texture* Handle() const { return texture_; }
+    // Lets go of the SDL texture without destroying it: its renderer is gone and took it along.
+    void Forget() { texture_ = nullptr; }
     // Size in pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -9,7 +9,8 @@ namespace engine {
 class RightToLeftText {
 public:
     // Width units one character takes; a line holds elementWidth / kCharacterUnits characters.
-    static constexpr float kCharacterUnits = 12.0f;
+    // Arabic letters are about half a font size wide, so twelve units of a font size hold two.
+    static constexpr float kCharacterUnits = 6.0f;
 
     // Inserts line breaks between words so no line holds more characters than the element width
     // allows (a longer word gets a line of its own); label markup does not count. Existing line

@@ -10,6 +10,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIScrollingTexture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextList.h"
 #include "engine/ui/UIToggle.h"
@@ -28,6 +29,7 @@ void UIComponents::RegisterAll()
     Template::Register<UIPanel>("UIPanel");
     Template::Register<UIWidget>("UIWidget");
     Template::Register<UISprite>("UISprite");
+    Template::Register<UIScrollingTexture>("UIScrollingTexture");
     Template::Register<UILabel>("UILabel");
     Template::Register<UIButton>("UIButton");
     Template::Register<UILinkOpener>("UILinkOpener");

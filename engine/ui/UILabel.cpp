@@ -20,7 +20,10 @@ UILabel::~UILabel() { DropStaleTexture(); }
 void UILabel::DropStaleTexture() const
 {
     // A renderer takes its textures with it when it goes; ours must not be freed twice.
-    if (m_texture && Renderer::Main() != m_textureRenderer) (void)m_texture.release();
+    if (m_texture && Renderer::Main() != m_textureRenderer) {
+        m_texture->Forget();
+        m_texture.reset();
+    }
 }
 
 namespace {
@@ -160,13 +163,17 @@ void UILabel::Refresh()
     s.pixelSize = px;
     m_layout = TextLayout::Build(m_text, s);
 
-    if (m_overflow == Overflow::ShrinkContent) {
+    if (wrap) {
+        // A word longer than the width cannot be broken: every wrapping label shrinks its text
+        // until its widest line fits, and a shrinking one until the height fits too, so no text
+        // is drawn outside its box. Each pass lowers the size, so the loop ends.
+        const bool fitHeight = m_overflow == Overflow::ShrinkContent;
         float limitH = Height() * scale;
         float limitW = Width() * scale + 2.0f * s.outline;
-        for (int i = 0; i < 8 && px > 1; ++i) {
+        while (px > 1) {
             float h = static_cast<float>(m_layout.Height()), w = static_cast<float>(m_layout.Width());
-            if (h <= limitH + 0.5f && w <= limitW + 0.5f) break;
-            float f = std::min(h > 0 ? limitH / h : 1.0f, w > 0 ? limitW / w : 1.0f);
+            if ((!fitHeight || h <= limitH + 0.5f) && w <= limitW + 0.5f) break;
+            float f = std::min(fitHeight && h > 0 ? limitH / h : 1.0f, w > 0 ? limitW / w : 1.0f);
             int next = std::max(1, static_cast<int>(std::floor(px * std::min(f, 0.97f))));
             if (next >= px) next = px - 1;
             px = next;

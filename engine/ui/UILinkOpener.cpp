@@ -15,7 +15,10 @@ void UILinkOpener::OnPointerClick(const PointerEvent& e)
     if (url.empty())
         return;
     m_last = url;
-    Device::OpenURL(url);
+    if (m_handler)
+        m_handler(url);
+    else
+        Device::OpenURL(url);
 }
 
 }  // namespace engine

@@ -201,6 +201,14 @@ AbilityManager::Pair AbilityManager::TakePair()
     return p;
 }
 
+void AbilityManager::StartPair(const char* name, const Action& complete, const std::function<engine::Task(const Pair&)>& run)
+{
+    Pair pair = TakePair();
+    OnAbilityStarted(name, pair.cellB);
+    if (NeedPair(pair, name, complete))
+        StartTask(run(pair));
+}
+
 bool AbilityManager::NeedPair(const Pair& pair, const char* name, const Action& complete)
 {
     if (pair.Valid())
@@ -481,10 +489,7 @@ engine::Task AbilityManager::Co_Ability_Bomb(Board* cell, Item* piece, int range
 
 void AbilityManager::Ability_LineLine(ColorType, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_LineLine", pair.cellB);
-    if (NeedPair(pair, "Ability_LineLine", complete))
-        StartTask(Co_Ability_LineLine(pair, std::move(complete)));
+    StartPair("Ability_LineLine", complete, [&](const Pair& pair) { return Co_Ability_LineLine(pair, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_LineLine(Pair pair, Action complete)
@@ -504,10 +509,7 @@ engine::Task AbilityManager::Co_Ability_LineLine(Pair pair, Action complete)
 
 void AbilityManager::Ability_CrossLine(ColorType color, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_CrossLine", pair.cellB);
-    if (NeedPair(pair, "Ability_CrossLine", complete))
-        StartTask(Co_Ability_CrossLine(pair, color, std::move(complete)));
+    StartPair("Ability_CrossLine", complete, [&](const Pair& pair) { return Co_Ability_CrossLine(pair, color, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_CrossLine(Pair pair, ColorType color, Action complete)
@@ -526,10 +528,7 @@ engine::Task AbilityManager::Co_Ability_CrossLine(Pair pair, ColorType color, Ac
 
 void AbilityManager::Ability_BombLine(ColorType color, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_BombLine", pair.cellB);
-    if (NeedPair(pair, "Ability_BombLine", complete))
-        StartTask(Co_Ability_BombLine(pair, color, std::move(complete)));
+    StartPair("Ability_BombLine", complete, [&](const Pair& pair) { return Co_Ability_BombLine(pair, color, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_BombLine(Pair pair, ColorType color, Action complete)
@@ -568,10 +567,7 @@ engine::Task AbilityManager::Co_Ability_BombLine(Pair pair, ColorType color, Act
 
 void AbilityManager::Ability_BombCross(ColorType, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_BombCross", pair.cellB);
-    if (NeedPair(pair, "Ability_BombCross", complete))
-        StartTask(Co_Ability_BombCross(pair, std::move(complete)));
+    StartPair("Ability_BombCross", complete, [&](const Pair& pair) { return Co_Ability_BombCross(pair, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_BombCross(Pair pair, Action complete)
@@ -610,10 +606,7 @@ engine::Task AbilityManager::Co_Ability_BombCross(Pair pair, Action complete)
 
 void AbilityManager::Ability_BombBomb(Board*, int range, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_BombBomb", pair.cellB);
-    if (NeedPair(pair, "Ability_BombBomb", complete))
-        StartTask(Co_Ability_BombBomb(pair, range, std::move(complete)));
+    StartPair("Ability_BombBomb", complete, [&](const Pair& pair) { return Co_Ability_BombBomb(pair, range, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_BombBomb(Pair pair, int range, Action complete)
@@ -912,10 +905,7 @@ engine::Task AbilityManager::Co_Ability_Butterfly(Board* cell, ColorType color, 
 
 void AbilityManager::Ability_ButterflyButterfly(ColorType, Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_ButterflyButterfly", pair.cellB);
-    if (NeedPair(pair, "Ability_ButterflyButterfly", complete))
-        StartTask(Co_Ability_ButterflyButterfly(pair, std::move(complete)));
+    StartPair("Ability_ButterflyButterfly", complete, [&](const Pair& pair) { return Co_Ability_ButterflyButterfly(pair, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_ButterflyButterfly(Pair pair, Action complete)
@@ -933,34 +923,22 @@ engine::Task AbilityManager::Co_Ability_ButterflyButterfly(Pair pair, Action com
 
 void AbilityManager::Ability_LineXButterfly(Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_LineXButterfly", pair.cellB);
-    if (NeedPair(pair, "Ability_LineXButterfly", complete))
-        StartTask(Co_Ability_SpecialButterfly(pair, ItemType::Line_X, std::move(complete)));
+    StartPair("Ability_LineXButterfly", complete, [&](const Pair& pair) { return Co_Ability_SpecialButterfly(pair, ItemType::Line_X, std::move(complete)); });
 }
 
 void AbilityManager::Ability_LineYButterfly(Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_LineYButterfly", pair.cellB);
-    if (NeedPair(pair, "Ability_LineYButterfly", complete))
-        StartTask(Co_Ability_SpecialButterfly(pair, ItemType::Line_Y, std::move(complete)));
+    StartPair("Ability_LineYButterfly", complete, [&](const Pair& pair) { return Co_Ability_SpecialButterfly(pair, ItemType::Line_Y, std::move(complete)); });
 }
 
 void AbilityManager::Ability_CrossButterfly(Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_CrossButterfly", pair.cellB);
-    if (NeedPair(pair, "Ability_CrossButterfly", complete))
-        StartTask(Co_Ability_SpecialButterfly(pair, ItemType::Line_C, std::move(complete)));
+    StartPair("Ability_CrossButterfly", complete, [&](const Pair& pair) { return Co_Ability_SpecialButterfly(pair, ItemType::Line_C, std::move(complete)); });
 }
 
 void AbilityManager::Ability_BombButterfly(Action complete)
 {
-    Pair pair = TakePair();
-    OnAbilityStarted("Ability_BombButterfly", pair.cellB);
-    if (NeedPair(pair, "Ability_BombButterfly", complete))
-        StartTask(Co_Ability_SpecialButterfly(pair, ItemType::Bomb, std::move(complete)));
+    StartPair("Ability_BombButterfly", complete, [&](const Pair& pair) { return Co_Ability_SpecialButterfly(pair, ItemType::Bomb, std::move(complete)); });
 }
 
 engine::Task AbilityManager::Co_Ability_SpecialButterfly(Pair pair, ItemType special, Action complete)

@@ -205,6 +205,9 @@ private:
     void LetGo(bool cake);
     // Runs a combination only with a pair; otherwise completes at once.
     bool NeedPair(const Pair& pair, const char* name, const Action& complete);
+    // The opening of every pair combination: takes the swapped pair, reports the start and,
+    // when both pieces are there, starts the task that run makes from the pair.
+    void StartPair(const char* name, const Action& complete, const std::function<engine::Task(const Pair&)>& run);
     // A rainbow combination that turns the partner's colour into pieces of type.
     void RainbowChange(Board* cell, const char* name, ItemType type, Action complete);
     void Lift(Item* piece, float forward, float scale, float seconds);

@@ -2,6 +2,7 @@
 
 #include "game/ability/EffectManager.h"
 #include "game/core/ObjectPool.h"
+#include "game/match/MatchManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -13,10 +14,37 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace {
 constexpr float kBeamZ = -1.5f;
 constexpr float kFreeAfter = 0.5f;
+
+// How far (in the half's own units) a beam half may travel before its head leaves the used
+// rows and columns of the field; as far as wanted when no stage is being played.
+float TravelInsideField(const engine::Transform& half, const engine::Vec3& from, float sign, float wanted)
+{
+    MatchManager* match = MatchManager::Instance();
+    const engine::Transform* parent = half.Parent();
+    if (!match || !match->m_gameField || !match->m_CSD || !parent)
+        return wanted;
+    const engine::Vec3 f = match->m_gameField->GetTransform().Position();
+    const float left = f.x - 0.36f, right = f.x + 5.76f + 0.36f;
+    const float top = f.y + 0.36f - 0.72f * static_cast<float>(match->TopEmptyCnt);
+    const float bottom = f.y - 5.76f - 0.36f + 0.72f * static_cast<float>(match->BottomEmptyCnt);
+    const engine::Vec3 step = parent->TransformPoint({0, sign, 0}) - parent->TransformPoint({0, 0, 0});
+    const float unit = std::sqrt(step.x * step.x + step.y * step.y);
+    if (unit < 1e-6f)
+        return wanted;
+    float t = 1e9f;
+    if (step.x > 1e-6f) t = std::min(t, (right - from.x) / step.x);
+    if (step.x < -1e-6f) t = std::min(t, (left - from.x) / step.x);
+    if (step.y > 1e-6f) t = std::min(t, (top - from.y) / step.y);
+    if (step.y < -1e-6f) t = std::min(t, (bottom - from.y) / step.y);
+    return std::clamp(t, 0.0f, wanted);
+}
 
 engine::Color WithAlpha(engine::Color c, float alpha)
 {
@@ -90,11 +118,14 @@ void TwinLineEffect::Shoot(const engine::Vec3& pos, ColorType color, std::initia
         ActiveLineObject(target, true);
         SetColor(target, tint);
         ActiveTrail(target, true);
+        // The beams end at the field's edge instead of flying on over the band around it.
         if (target.alpha)
-            sequence.Insert(0, engine::Tweens::LocalMoveY(target.alpha->GetTransform(), move_amount, scale_time)
+            sequence.Insert(0, engine::Tweens::LocalMoveY(target.alpha->GetTransform(),
+                                   TravelInsideField(target.alpha->GetTransform(), pos, 1, move_amount), scale_time)
                                    .SetEase(engine::Ease::OutSine));
         if (target.beta)
-            sequence.Insert(0, engine::Tweens::LocalMoveY(target.beta->GetTransform(), -move_amount, scale_time)
+            sequence.Insert(0, engine::Tweens::LocalMoveY(target.beta->GetTransform(),
+                                   -TravelInsideField(target.beta->GetTransform(), pos, -1, move_amount), scale_time)
                                    .SetEase(engine::Ease::OutSine));
     }
     if (scale_out > 0) {

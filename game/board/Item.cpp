@@ -1,4 +1,5 @@
 #include "game/board/Item.h"
+#include "game/board/SpriteChild.h"
 
 #include "game/board/Board.h"
 #include "game/board/ItemManager.h"
@@ -40,7 +41,7 @@ void Item::Load(const engine::TemplateFields& fields)
 
 void Item::OnCreate()
 {
-    m_SpriteRender = GetObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    m_SpriteRender = SpriteChild::Find(GetObject());
     // Colourless kinds keep this look; coloured ones change it with their colour.
     SetSprite(0);
 }
@@ -126,12 +127,7 @@ void Item::Destroy()
     GetObject().SetActive(false);
 }
 
-void Item::SetSprite(int index)
-{
-    if (index < 0 || index >= static_cast<int>(List_KindSprite.size()) || !m_SpriteRender)
-        return;
-    m_SpriteRender->SetSprite(Atlas, List_KindSprite[static_cast<std::size_t>(index)]);
-}
+void Item::SetSprite(int index) { SpriteChild::Show(m_SpriteRender, Atlas, List_KindSprite, index); }
 
 void Item::ResetSprite()
 {
@@ -149,16 +145,7 @@ void Item::SetColor(ColorType color)
         SetSprite(static_cast<int>(color) - 1);
 }
 
-void Item::SetVisible(bool visible)
-{
-    if (!m_SpriteRender)
-        return;
-    // A sprite on the piece's own object is switched off alone, so the piece stays active.
-    if (&m_SpriteRender->GetObject() == &GetObject())
-        m_SpriteRender->SetEnabled(visible);
-    else
-        m_SpriteRender->GetObject().SetActive(visible);
-}
+void Item::SetVisible(bool visible) { SpriteChild::SetVisible(m_SpriteRender, GetObject(), visible); }
 
 void Item::SetDestroyTime(float DestoryTime, bool bBust)
 {

@@ -16,6 +16,10 @@ std::vector<std::string> Colored(const std::string& name)
 std::vector<ItemInfo> Build()
 {
     std::vector<std::string> jellyMon = Colored("item_jellymon");
+    // A chameleon's six looks, then the six it shows while it changes colour.
+    std::vector<std::string> chameleon = Colored("item_chameleon");
+    for (int c = 7; c <= 12; ++c)
+        chameleon.push_back("item_chameleon_" + std::string(c < 10 ? "0" : "") + std::to_string(c));
     for (int c = 1; c <= 6; ++c)
         jellyMon.push_back("item_jellymon_0" + std::to_string(c) + "_full");
 
@@ -35,7 +39,7 @@ std::vector<ItemInfo> Build()
         {ItemType::JellyBear, "JellyBearItem", Colored("item_bear"), 0, 200, false, false, true, true, true, true},
         {ItemType::TimeBomb, "TimeBombItem", Colored("item_timebomb"), 0, 100, true, true, true, true, false, false},
         {ItemType::Mystery, "MysteryItem", Colored("item_mystery"), 0, 60, true, true, true, true, false, true},
-        {ItemType::Chameleon, "ChameleonItem", Colored("item_chameleon"), 0, 40, true, true, true, true, false, false},
+        {ItemType::Chameleon, "ChameleonItem", chameleon, 0, 40, true, true, true, true, false, false},
         // Its burst never reports, so the board must never burst it.
         {ItemType::JellyMon, "JellyMon", jellyMon, 0, 0, true, false, true, false, false, true},
         {ItemType::Ghost, "GhostItem", {"item_ghost"}, 100, 100, false, true, true, true, false, false},

@@ -1,4 +1,5 @@
 #include "game/board/Panel.h"
+#include "game/board/SpriteChild.h"
 
 #include "game/board/Board.h"
 #include "game/board/PanelTable.h"
@@ -39,7 +40,7 @@ void Panel::Load(const engine::TemplateFields& fields)
 
 void Panel::OnCreate()
 {
-    m_SpriteRender = GetObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    m_SpriteRender = SpriteChild::Find(GetObject());
     // Kinds whose Init changes no look keep this one.
     SetSprite(1);
 }
@@ -71,12 +72,7 @@ void Panel::Create() {}
 
 void Panel::MissionApply() {}
 
-void Panel::SetSprite(int def)
-{
-    if (def <= 0 || def > static_cast<int>(List_Sprite.size()) || !m_SpriteRender)
-        return;
-    m_SpriteRender->SetSprite(Atlas, List_Sprite[static_cast<std::size_t>(def - 1)]);
-}
+void Panel::SetSprite(int def) { SpriteChild::Show(m_SpriteRender, Atlas, List_Sprite, def - 1); }
 
 void Panel::AddAction() {}
 
@@ -94,15 +90,7 @@ void Panel::PlaySpriteTweenScale(float size)
 
 void Panel::PlayEffect() {}
 
-void Panel::SetVisible(bool visible)
-{
-    if (!m_SpriteRender)
-        return;
-    if (&m_SpriteRender->GetObject() == &GetObject())
-        m_SpriteRender->SetEnabled(visible);
-    else
-        m_SpriteRender->GetObject().SetActive(visible);
-}
+void Panel::SetVisible(bool visible) { SpriteChild::SetVisible(m_SpriteRender, GetObject(), visible); }
 
 void Panel::Shake(float power) { StartTask(Co_Shake(power, 5)); }
 

@@ -2,11 +2,17 @@
 
 #include "game/core/RecordJson.h"
 
+#include "engine/io/JsonText.h"
+
 std::optional<ConveyerBeltInfo> ConveyerBeltInfo::FromText(std::string_view text)
 {
     try {
+        std::string fault;
+        std::optional<nlohmann::json> doc = engine::JsonText::Parse(text, fault, 64u << 10);
+        if (!doc)
+            return std::nullopt;
         ConveyerBeltInfo info;
-        from_json(nlohmann::json::parse(text), info);
+        from_json(*doc, info);
         return info;
     } catch (const std::exception&) {
         return std::nullopt;

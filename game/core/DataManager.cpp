@@ -116,14 +116,15 @@ void DataManager::SetZipCode(std::optional<std::string> code)
     OverriddenZipCode() = std::move(code);
 }
 
-std::optional<std::string> DataManager::UnzipResource(const std::string& path, const std::string& bytes)
+std::optional<std::string> DataManager::UnzipResource(const std::string& path, const std::string& bytes,
+                                                      std::size_t maxBytes)
 {
     std::optional<std::string> code = ZipCode();
     if (!code) {
         Util::Debug::LogError("no zip password to open " + path);
         return std::nullopt;
     }
-    std::optional<std::string> text = ZipManager::UnZipText(bytes, *code);
+    std::optional<std::string> text = ZipManager::UnZipText(bytes, *code, maxBytes);
     if (!text)
         Util::Debug::LogError("cannot open the archive of " + path + " (damaged, empty or wrong password)");
     return text;

@@ -8,6 +8,7 @@
 #include "game/core/Stage.h"
 #include "game/core/ZipManager.h"
 
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,13 @@
 // loader catches its faults, logs them and gives none; nothing is cached.
 class DataManager {
 public:
+    // Bounds fit for each kind of data read, far above anything the game writes: a stage or
+    // probability file, a table text, a record kept in the store, and an archive holding one.
+    static constexpr std::size_t MaxRecordBytes = 1u << 20;
+    static constexpr std::size_t MaxTableBytes = 4u << 20;
+    static constexpr std::size_t MaxStoredRecordBytes = 64u << 10;
+    static constexpr std::size_t MaxArchiveBytes = 8u << 20;
+
     // Folder of the editor's plain stage files.
     static inline std::string Path_Stage = "Assets/Data/Stage/";
 
@@ -53,18 +61,20 @@ public:
     static void SetZipCode(std::optional<std::string> code);
     // The text inside the archive bytes of the resource at path; none, logged, without
     // a password or when the archive is damaged, empty or locked with another one.
-    static std::optional<std::string> UnzipResource(const std::string& path, const std::string& bytes);
+    // An entry declared or inflating past maxBytes is refused.
+    static std::optional<std::string> UnzipResource(const std::string& path, const std::string& bytes,
+                                                    std::size_t maxBytes);
 
     // The record of a zipped JSON resource; none when missing, unreadable or unsound.
     template <typename T>
     static std::optional<T> LoadFromResourceZip(const std::string& path)
     {
-        std::optional<std::string> bytes = engine::Resources::ReadBytes(path);
+        std::optional<std::string> bytes = engine::Resources::ReadBytes(path, MaxArchiveBytes);
         if (!bytes) {
             Util::Debug::LogError("resource not found: " + path);
             return std::nullopt;
         }
-        std::optional<std::string> text = UnzipResource(path, *bytes);
+        std::optional<std::string> text = UnzipResource(path, *bytes, MaxRecordBytes);
         if (!text)
             return std::nullopt;
         std::string fault;
@@ -104,9 +114,12 @@ public:
         if (text == "-1")
             return std::nullopt;
         std::string fault;
-        std::optional<T> record = Parse<T>(text, fault);
-        if (!record)
+        std::optional<T> record = Parse<T>(text, fault, MaxStoredRecordBytes);
+        if (!record) {
             Util::Debug::Log("error Load Data " + key + " " + fault);
+            // The fault may quote the text, so the line names only the key.
+            SecurityPlayerPrefs::ReportDamage(key, "it is not a whole record");
+        }
         return record;
     }
 
@@ -146,11 +159,14 @@ public:
     // The record read from JSON text and checked when it can check itself;
     // on failure none, and fault says why.
     template <typename T>
-    static std::optional<T> Parse(std::string_view text, std::string& fault)
+    static std::optional<T> Parse(std::string_view text, std::string& fault, std::size_t maxBytes = MaxRecordBytes)
     {
         try {
+            std::optional<nlohmann::json> doc = engine::JsonText::Parse(text, fault, maxBytes);
+            if (!doc)
+                return std::nullopt;
             T record;
-            from_json(nlohmann::json::parse(text), record);
+            from_json(*doc, record);
             if constexpr (requires(const T& t) { t.Validate(); }) {
                 if (std::optional<std::string> problem = record.Validate()) {
                     fault = *problem;

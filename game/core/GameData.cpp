@@ -124,7 +124,7 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave)
     }
 }
 
-void GameData::SaveData_PlayerPrefs()
+bool GameData::SaveData_PlayerPrefs()
 {
     // The cloud copy replaces the progress, not what belongs to this device.
     std::vector<std::pair<std::string, std::string>> kept;
@@ -170,7 +170,10 @@ void GameData::SaveData_PlayerPrefs()
         Prefs::SetInt(StoreKeys::MyItem + std::to_string(i), i < static_cast<int>(MyItemCnt.size()) ? MyItemCnt[i] : 0);
     for (int i = 0; i < CoverCount(); ++i)
         Prefs::SetBool(StoreKeys::ItemCovers + std::to_string(i), CashItemCover[i]);
-    Prefs::Save();
+    if (Prefs::Save())
+        return true;
+    Report("the cloud copy is in memory but could not be written; the next save tries again");
+    return false;
 }
 
 std::optional<StageSaveData> GameData::SSD_Load(int stage) const
@@ -251,7 +254,7 @@ std::string GameData::ToCloudJson() const
 
 std::optional<GameData> GameData::FromCloudJson(std::string_view text, std::string& fault)
 {
-    auto data = DataManager::Parse<GameData>(text, fault);
+    auto data = DataManager::Parse<GameData>(text, fault, DataManager::MaxStoredRecordBytes);
     if (!data)
         Report("cloud copy refused: " + fault);
     return data;

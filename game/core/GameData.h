@@ -56,8 +56,9 @@ public:
     // Fills every field from the store; the cloud form rebuilds the best-star digits from the
     // per-stage records.
     void LoadData_PlayerPrefs(bool isGoogleSave);
-    // After a cloud load: rewrites the store from this object, keeping this device's own keys.
-    void SaveData_PlayerPrefs();
+    // After a cloud load: rewrites the store from this object, keeping this device's own keys;
+    // false when the store could not be written (the values stay for the next save).
+    [[nodiscard]] bool SaveData_PlayerPrefs();
 
     // The stored record of a stage; none when absent or unreadable.
     std::optional<StageSaveData> SSD_Load(int stage) const;

@@ -111,6 +111,11 @@ void GameManager::OnCreate()
 {
     if (!s_Instance)
         s_Instance = this;
+    // The wallet reads the data of whichever game manager is current, never one released since.
+    PlayerAssetManager::Instance().SetGameDataSource([] {
+        GameManager* game = GameManager::Instance();
+        return game ? &game->m_GameData : nullptr;
+    });
     // Full screen, a screen that never sleeps, vertical sync off and 60 frames a second are the
     // desktop window's own settings (a resizable window stepped at the fixed 1/60 s).
     Init();
@@ -236,7 +241,6 @@ engine::Task GameManager::Co_GameStart(int stage)
 void GameManager::MyDataload()
 {
     m_GameData.LoadData_PlayerPrefs(false);
-    PlayerAssetManager::Instance().SetGameDataSource([this] { return &m_GameData; });
     const bool online = engine::AppInfo::IsNetworkReachable();
     if (m_GameData.GamePlayFirst) {
         if (online)

@@ -11,4 +11,6 @@ public:
     static constexpr int RewardBoxStageMin = 23;
     static constexpr int GameContinueFreeStageMax = 20;
     static constexpr int AppearColorMin = 4;
+    // Fewer colours cannot fill a board without ready-made matches, so it never comes to rest.
+    static constexpr int PlayableColorMin = 3;
 };

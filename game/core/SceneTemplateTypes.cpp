@@ -16,6 +16,7 @@
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/UI_WorldMap.h"
 #include "game/services/ServicesTemplateTypes.h"
+#include "game/ui/DisplayTemplateTypes.h"
 #include "game/ui/UITemplateTypes.h"
 #include "game/ui/WindowTemplateTypes.h"
 
@@ -31,6 +32,7 @@ void RegisterSceneTemplateTypes()
     RegisterBoardTemplateTypes();
     RegisterEffectTemplateTypes();
     RegisterUITemplateTypes();
+    RegisterDisplayTemplateTypes();
     RegisterWindowTemplateTypes();
     RegisterServicesTemplateTypes();
     engine::Template::Register<GameManager>("GameManager");

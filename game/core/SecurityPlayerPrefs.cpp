@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 
 using engine::Crypto;
 
@@ -25,6 +26,9 @@ struct State {
     std::string _iv;
     std::unique_ptr<engine::PreferenceFile> store;
     bool failed = false;
+    // Not one stored value opens with these secrets: the per-key lines would only repeat it.
+    bool undecryptable = false;
+    std::set<std::string> reported;
 };
 
 State& GetState()
@@ -78,6 +82,53 @@ void SecurityPlayerPrefs::Init(const Secrets& secrets, const std::filesystem::pa
     state._iv = stream.substr(keySize / 8);
     state.store = std::make_unique<engine::PreferenceFile>(storeFile);
     state.failed = false;
+    state.reported.clear();
+    state.undecryptable = false;
+    CheckWholeStore();
+}
+
+void SecurityPlayerPrefs::CheckWholeStore()
+{
+    auto& state = GetState();
+    std::size_t damaged = 0;
+    const std::vector<std::string> keys = state.store->Keys();
+    for (const std::string& key : keys) {
+        const std::string stored = state.store->Get(key).value_or("");
+        if (!stored.empty() && !Open(stored))
+            ++damaged;
+    }
+    if (keys.empty() || damaged == 0)
+        return;
+    if (damaged == keys.size()) {
+        state.undecryptable = true;
+        Report("none of the " + std::to_string(keys.size()) + " values in " + state.store->Path().string()
+               + " opens with the store's secrets (changed secrets or another game's file); every value reads as its default");
+    } else {
+        Report(std::to_string(damaged) + " of " + std::to_string(keys.size()) + " stored values are damaged; "
+               + "each is named when it is read");
+    }
+}
+
+std::optional<std::string> SecurityPlayerPrefs::Open(const std::string& stored)
+{
+    if (stored.size() > MaxValueBytes)
+        return std::nullopt;
+    // Not Base64, not whole blocks or bad padding: damaged outside the game.
+    auto text = Decrypt(stored);
+    if (!text || text->size() < _hashLen)
+        return std::nullopt;
+    std::string value = text->substr(0, text->size() - _hashLen);
+    if (MakeHash(value) != text->substr(text->size() - _hashLen))
+        return std::nullopt;
+    return value;
+}
+
+void SecurityPlayerPrefs::ReportDamage(const std::string& key, const std::string& reason)
+{
+    auto& state = GetState();
+    if (state.undecryptable || !state.reported.insert(key).second)
+        return;
+    Report("the value under \"" + key + "\" is damaged (" + reason + "); its default is used");
 }
 
 bool SecurityPlayerPrefs::Init(const engine::SettingsFile& settings, const std::filesystem::path& storeFile)
@@ -103,6 +154,8 @@ void SecurityPlayerPrefs::Shutdown()
     state._keys.clear();
     state._iv.clear();
     state.failed = false;
+    state.undecryptable = false;
+    state.reported.clear();
 }
 
 bool SecurityPlayerPrefs::IsReady()
@@ -167,12 +220,18 @@ void SecurityPlayerPrefs::SetSecurityValue(const std::string& key, const std::st
 {
     if (!EnsureReady())
         return;
+    if (value.size() > MaxValueBytes / 2) {
+        Report("refused to store a value of " + std::to_string(value.size()) + " bytes under \"" + key + "\"");
+        return;
+    }
     auto stored = Encrypt(value + MakeHash(value));
     if (!stored) {
         Report("could not encrypt a value; it was not stored");
         return;
     }
     GetState().store->Set(StoredKey(key), *stored);
+    // A value written anew is whole again; should it break later it is named again.
+    GetState().reported.erase(key);
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(const std::string& key)
@@ -182,14 +241,12 @@ std::string SecurityPlayerPrefs::GetSecurityValue(const std::string& key)
     auto stored = GetState().store->Get(StoredKey(key));
     if (!stored || stored->empty())
         return {};
-    // Not Base64, not whole blocks or bad padding: damaged outside the game, read as absent.
-    auto text = Decrypt(*stored);
-    if (!text || text->size() < _hashLen)
+    std::optional<std::string> value = Open(*stored);
+    if (!value) {
+        ReportDamage(key, "it does not decrypt or fails its check");
         return {};
-    std::string value = text->substr(0, text->size() - _hashLen);
-    if (MakeHash(value) != text->substr(text->size() - _hashLen))
-        return {};
-    return value;
+    }
+    return *value;
 }
 
 void SecurityPlayerPrefs::SetInt(const std::string& key, int value)

@@ -2,6 +2,7 @@
 
 #include "engine/io/PreferenceFile.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,8 +52,15 @@ public:
     static void DeleteKey(const std::string& key);
     // Removes every entry of the underlying store, also ones not written through this class.
     static void DeleteAll();
-    // Writes the store to disk now; false when the write failed.
+    // Writes the store to disk now; false when the write failed. The values stay in memory and
+    // the next Save writes them again.
     static bool Save();
+
+    // Logs once per key (by its name, never its value) that the value under it is damaged and
+    // its default is used; silent while the whole store is known not to open.
+    static void ReportDamage(const std::string& key, const std::string& reason);
+    // A stored value longer than this is damage: nothing the game writes comes near it.
+    static constexpr std::size_t MaxValueBytes = 256u << 10;
 
     // The record format, open for tests and tools: the MD5 hex of a text, the stored form of a
     // key, and a value's AES form as Base64 and back (none when the store is not ready or the
@@ -73,6 +81,10 @@ public:
 
 private:
     static bool EnsureReady();
+    // One line when stored values do not open: all of them, or how many.
+    static void CheckWholeStore();
+    // The value inside a stored record; none when it is damaged.
+    static std::optional<std::string> Open(const std::string& stored);
     static void SetSecurityValue(const std::string& key, const std::string& value);
     static std::string GetSecurityValue(const std::string& key);
 };

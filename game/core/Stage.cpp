@@ -179,8 +179,10 @@ std::optional<std::string> Stage::Validate() const
 
     if (auto fault = CheckSize("appearColor", appearColor.size(), MatchDefine::MaxColor))
         return fault;
-    if (std::none_of(appearColor.begin(), appearColor.end(), [](bool on) { return on; }))
-        return std::string("appearColor has no colour");
+    const auto colours = std::count(appearColor.begin(), appearColor.end(), true);
+    if (colours < MatchDefine::PlayableColorMin)
+        return "appearColor has " + std::to_string(colours) + " colours; a board needs at least "
+            + std::to_string(MatchDefine::PlayableColorMin) + " to come to rest without ready-made matches";
 
     for (int cell : focus)
         if (!IsCell(cell))

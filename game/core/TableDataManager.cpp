@@ -39,7 +39,9 @@ void ReadTable(const std::optional<std::string>& text, const std::string& path, 
         Util::Debug::Log(path + " is missing; the table stays empty");
         return;
     }
-    if (auto fault = TableReader::Read<Row>(*text, add))
+    if (TableReader::Records(*text).empty())
+        Util::Debug::LogError(path + " has no rows; the table stays empty");
+    else if (auto fault = TableReader::Read<Row>(*text, add))
         Util::Debug::LogError(describe(*fault));
     else if (TableReader::HasRecordsAfterEnd(*text))
         Util::Debug::LogWarning(path + ": rows after an empty line are ignored");
@@ -48,6 +50,8 @@ void ReadTable(const std::optional<std::string>& text, const std::string& path, 
 template <typename Row>
 void ReadList(const std::optional<std::string>& text, const TableName& table, std::vector<Row>& list)
 {
+    // A table read again replaces its rows; appending would double every shop row and price.
+    list.clear();
     ReadTable<Row>(
         text, table.path, [&table](const TableReader::Fault& fault) { return FaultLine(table.failure, fault); },
         [&list](Row row) { list.push_back(std::move(row)); });
@@ -76,10 +80,10 @@ void TableDataManager::SetCurrentLanguage(Language language)
 std::optional<std::string> TableDataManager::LoadFromResourceZip(const std::string& path) const
 {
     // A missing table is reported by its loader, which knows what stays empty.
-    std::optional<std::string> bytes = engine::Resources::ReadBytes(path);
+    std::optional<std::string> bytes = engine::Resources::ReadBytes(path, DataManager::MaxArchiveBytes);
     if (!bytes)
         return std::nullopt;
-    return DataManager::UnzipResource(path, *bytes);
+    return DataManager::UnzipResource(path, *bytes, DataManager::MaxTableBytes);
 }
 
 std::optional<std::string> TableDataManager::TableText(const std::string& path) const

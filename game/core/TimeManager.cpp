@@ -7,6 +7,8 @@
 #include "game/core/StoreKeys.h"
 #include "game/core/TableDataManager.h"
 #include "game/services/AdManager.h"
+#include "game/ui/OneButtonWindow.h"
+#include "game/ui/WindowManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -320,8 +322,18 @@ void TimeManager::HotTimeReward()
         PlayerAssetManager::Instance().AddCoin(row.reward);
     else
         return;
-    if (HotTimeRewardShow)
+    if (HotTimeRewardShow) {
         HotTimeRewardShow(row);
+        return;
+    }
+    WindowManager* windows = WindowManager::Instance();
+    OneButtonWindow* gift = windows ? windows->Open<OneButtonWindow>(WindowIds::one_button_window) : nullptr;
+    if (!gift)
+        return;
+    if (row.type == 1)
+        gift->SetUI(152, 153, row.reward, row.kind - 1, nullptr);
+    else
+        gift->SetUIByCoin(152, 153, row.reward, nullptr);
 }
 
 void TimeManager::SetNotification(bool on)

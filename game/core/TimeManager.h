@@ -97,7 +97,7 @@ public:
     bool IsHotTime() const;
     // Gives the reward of the current hot-time window once per window and day.
     void HotTimeReward();
-    // Shows the hot-time reward (the world map sets it; the booster case is already granted).
+    // Shows the hot-time reward, already in the wallet; unset, the one-button window shows it.
     std::function<void(const FreeReward& row)> HotTimeRewardShow;
 
     // Whether the daily notifications are on.

@@ -113,14 +113,15 @@ std::string Utf8ToUtf16Le(const std::string& text)
 
 } // namespace
 
-std::optional<std::string> ZipManager::UnZipText(const std::string& archiveBytes, const std::string& password)
+std::optional<std::string> ZipManager::UnZipText(const std::string& archiveBytes, const std::string& password,
+                                                 std::size_t maxBytes)
 {
     std::optional<std::string> plain = DecodePassword(password);
     if (!plain) {
         Util::Debug::LogError("zip password code is not hexadecimal");
         return std::nullopt;
     }
-    std::optional<std::string> data = engine::Zip::ReadFirstEntry(archiveBytes, *plain);
+    std::optional<std::string> data = engine::Zip::ReadFirstEntry(archiveBytes, *plain, maxBytes);
     if (!data)
         return std::nullopt;
     if (data->size() >= 3 && data->compare(0, 3, "\xEF\xBB\xBF") == 0)

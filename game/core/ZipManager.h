@@ -9,7 +9,9 @@ public:
     // The first entry of the archive as UTF-8 text (a leading byte-order mark
     // dropped); none when the archive is damaged, empty, or the password is
     // wrong. password is the hex code of the password's UTF-16LE bytes.
-    static std::optional<std::string> UnZipText(const std::string& archiveBytes, const std::string& password);
+    // An entry larger than maxBytes is refused before it is inflated.
+    static std::optional<std::string> UnZipText(const std::string& archiveBytes, const std::string& password,
+                                                std::size_t maxBytes);
 
     // Packs one file into a new archive at zipFileName under its bare file name,
     // protected by password as given; false when the source is missing.

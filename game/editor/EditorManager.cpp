@@ -298,12 +298,12 @@ void EditorManager::ShowCounts()
     std::vector<std::pair<const engine::UISprite*, int>> shown;
     for (const auto& [kind, count] : Dic_TextInfo_Item) {
         auto it = std::find_if(CompManager::m_ListItemComp.begin(), CompManager::m_ListItemComp.end(),
-            [kind](const ItemComp* c) { return c->m_ItemType == kind; });
+            [type = kind](const ItemComp* c) { return c->m_ItemType == type; });
         shown.emplace_back(it == CompManager::m_ListItemComp.end() ? nullptr : (*it)->m_Image, count);
     }
     for (const auto& [kind, count] : Dic_TextInfo_Panel) {
         auto it = std::find_if(CompManager::m_ListPanelComp.begin(), CompManager::m_ListPanelComp.end(),
-            [kind](const PanelComp* c) { return c->m_PanelType == kind; });
+            [type = kind](const PanelComp* c) { return c->m_PanelType == type; });
         shown.emplace_back(it == CompManager::m_ListPanelComp.end() ? nullptr : (*it)->m_Image, count);
     }
     for (std::size_t k = 0; k < counts->ChildCount(); ++k) {

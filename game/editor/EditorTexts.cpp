@@ -21,7 +21,9 @@ std::string EditorTexts::RefusalText(const std::string& fault)
             text.replace(at, 3, fault.substr(loop.size()));
         return text;
     }
-    if (fault == "appearColor has no colour")
+    if (fault == "appearColor has no colour" || fault.rfind("appearColor has 0 colours", 0) == 0)
         return Text(NoColour);
+    if (fault.rfind("appearColor has ", 0) == 0)
+        return Text(TooFewColours);
     return Text(Unsound);
 }

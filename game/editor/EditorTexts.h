@@ -9,6 +9,7 @@ public:
     static constexpr int DropLoop = 1401;
     static constexpr int NoColour = 1402;
     static constexpr int Unsound = 1403;
+    static constexpr int TooFewColours = 1406;
     static constexpr int NotWritten = 1404;
     static constexpr int NewWritten = 1405;
 

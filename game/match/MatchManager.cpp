@@ -226,6 +226,7 @@ void MatchManager::StartGame(int stage)
         StageUnavailable();
         return;
     }
+    SetBackground(stage);
     StartGame(*loaded);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIRoot.h"
 
 void StageScene::RegisterScenes(engine::Engine& engine, int stage, std::function<void(engine::Scene&)> afterBuild)
@@ -40,6 +41,9 @@ bool StageScene::Build(engine::Scene& scene, int stage)
     // What the controller's fields point at lives beside it in the scene.
     if (MatchManager* match = root->GetComponentInChildren<MatchManager>(true)) {
         match->m_gameField = root->Find("GameField");
+        // The stage's picture lies behind the field, drawn by the board's camera.
+        if (engine::Object* background = root->Find("Background"))
+            match->m_Background = background->GetComponent<engine::SpriteRenderer>();
         if (engine::Object* outline = root->Find("GameField/border"))
             match->m_border = outline->GetComponent<Border>();
     }

@@ -27,7 +27,7 @@ void ConsentForm::Load(const engine::TemplateFields& fields)
     m_declineLabel = fields.ComponentAt<engine::UILabel>("declineLabel");
     for (auto [key, personalised] : {std::pair{"agree", true}, std::pair{"decline", false}}) {
         if (auto* button = fields.ComponentAt<engine::UIButton>(key))
-            button->AddOnClick([this, personalised](engine::Object&) { Answer(personalised); });
+            button->AddOnClick([this, choice = personalised](engine::Object&) { Answer(choice); });
     }
 }
 

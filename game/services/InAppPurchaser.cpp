@@ -9,7 +9,10 @@
 #include "game/core/TimeManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/GPGS_Manager.h"
+#include "game/services/StoreSheet.h"
+#include "game/ui/ShopWindow.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WorldMapUI.h"
 
 #include "engine/device/EventLog.h"
 #include "engine/device/LocalStore.h"
@@ -117,6 +120,7 @@ void InAppPurchaser::InitializePurchasing()
             if (p.row >= 0 && static_cast<std::size_t>(p.row) < rows.size())
                 prices[p.id] = rows[static_cast<std::size_t>(p.row)].price;
         local->SetCatalogue(std::move(prices));
+        local->SetSheetPresenter(StoreSheet::Present);
     }
     store.Initialize(std::vector<std::string>(kRegistration.begin(), kRegistration.end()), *this);
 }
@@ -265,16 +269,28 @@ void InAppPurchaser::BuyOK(const std::string& itemid)
 {
     const Product* product = FindProduct(itemid);
     PlayerAssetManager& wallet = PlayerAssetManager::Instance();
+    WindowManager* windows = WindowManager::Instance();
+    // The shop is loaded once opened, and kept; a grant made elsewhere still refreshes it.
+    ShopWindow* shop = windows ? windows->GetWindow<ShopWindow>(WindowIds::shop_window) : nullptr;
+    GameManager* game = GameManager::Instance();
+    const bool onMap = game && game->GetGameState() == GAMESTATE::WorldMap && WorldMapUI::instance;
     if (itemid == kProductIDConsumable_box) {
         wallet.UpdateReservesCoin(0, true);
-        wallet.AddCoin(wallet.RESERVES_COIN_MAX, true);
+        if (onMap)
+            WorldMapUI::instance->GoldSetting(wallet.RESERVES_COIN_MAX);
+        else
+            wallet.AddCoin(wallet.RESERVES_COIN_MAX, true);
     }
     if (itemid == kProductIDConsumable_free) {
-        if (GameManager* game = GameManager::Instance())
+        if (game)
             game->m_GameData.AdsFreeChk = true;
         SecurityPlayerPrefs::SetInt("addfreechk", 1);
         if (AdManager* ads = AdManager::Instance())
             ads->BannerDestory();
+        if (WorldMapUI::instance)
+            WorldMapUI::instance->UpdateAdRemoveBtn();
+        if (shop)
+            shop->RestoreSetting();
     }
     const std::vector<ShopList>& rows = TableDataManager::Instance().m_ShopList;
     if (product && static_cast<std::size_t>(product->row) < rows.size()) {
@@ -282,13 +298,19 @@ void InAppPurchaser::BuyOK(const std::string& itemid)
         TimeManager* clock = TimeManager::Instance();
         bool hot = clock && clock->IsHotTime();
         int coins = hot && row.salegold > 0 ? row.salegold : std::max(row.gold, 0);
-        if (coins > 0)
-            wallet.AddCoin(coins, true);
+        if (coins > 0) {
+            if (shop)
+                shop->GoldSetting(coins);
+            else
+                wallet.AddCoin(coins, true);
+        }
         const std::array<std::pair<int, int>, 3> boosters = {
             {{row.saleitem1, row.item1}, {row.saleitem2, row.item2}, {row.saleitem3, row.item3}}};
         for (std::size_t i = 0; i < boosters.size(); ++i)
             if (int n = Pick(boosters[i].first, boosters[i].second, hot); n > 0)
                 wallet.AddItem(static_cast<int>(i), n);
+        if (shop)
+            shop->UpdateItemCount();
     }
     if (GPGS_Manager* games = GPGS_Manager::Instance())
         games->OpenSavedGame(GPGS_Manager::SaveName, SaveGameType::Save, false, true, LoadingType::Circle);

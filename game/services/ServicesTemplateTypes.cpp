@@ -11,12 +11,11 @@
 #include "game/services/InAppPurchaser.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/ServiceOverlay.h"
-#include "game/services/ServiceStartup.h"
+#include "game/services/StoreSheet.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/io/Template.h"
 #include "engine/ui/UIComponents.h"
+
 
 void RegisterServicesTemplateTypes()
 {
@@ -28,23 +27,9 @@ void RegisterServicesTemplateTypes()
     engine::Template::Register<GPGS_Manager>("GPGS_Manager");
     engine::Template::Register<GCIC_Manager>("GCIC_Manager");
     engine::Template::Register<ServiceOverlay>("ServiceOverlay");
-    engine::Template::Register<ServiceStartup>("ServiceStartup");
     engine::Template::Register<AdOverlay>("AdOverlay");
     engine::Template::Register<ConsentForm>("ConsentForm");
     engine::Template::Register<GamesServiceScreen>("GamesServiceScreen");
     engine::Template::Register<InAppPurchaser>("InAppPurchaser");
-}
-
-void AddServices(engine::Scene& scene)
-{
-    RegisterServicesTemplateTypes();
-    scene.CreateObject("ServiceOverlay").AddComponent<ServiceOverlay>();
-    scene.CreateObject("TimeManager").AddComponent<TimeManager>();
-    scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
-    engine::Object& ads = scene.CreateObject("AdManager");
-    ads.AddComponent<LocalAdNetwork>();
-    ads.AddComponent<AdManager>();
-    scene.CreateObject("GPGS_Manager").AddComponent<GPGS_Manager>();
-    scene.CreateObject("InAppPurchaser").AddComponent<InAppPurchaser>();
-    scene.CreateObject("ServiceStartup").AddComponent<ServiceStartup>();
+    engine::Template::Register<StoreSheet>("StoreSheet");
 }

@@ -30,7 +30,6 @@ std::string LocalNowText()
 
 void BigNoticeWindow::OnInit()
 {
-    SetText(title_txt, LocalText(190));
     if (check)
         WindowManager::SetActive(&check->GetObject(), false);
 }
@@ -69,6 +68,5 @@ void BigNoticeWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
     notice_txt = fields.ComponentAt<engine::UILabel>("notice_txt");
-    title_txt = fields.ComponentAt<engine::UILabel>("title_txt");
     check = fields.ComponentAt<engine::UISprite>("check");
 }

@@ -14,7 +14,6 @@ class UISprite;
 class BigNoticeWindow : public BackBaseWindow {
 public:
     engine::UILabel* notice_txt = nullptr;
-    engine::UILabel* title_txt = nullptr;
     std::function<void()> button_action;
     engine::UISprite* check = nullptr;
 

@@ -8,7 +8,6 @@
 
 #include "engine/io/TemplateFields.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
 
 namespace {
 
@@ -36,10 +35,6 @@ void OpenOrSignIn(bool GPGS_Manager::*request, void (GPGS_Manager::*show)())
 
 void GameCenterWindow::PopUpSetting()
 {
-    SetText(m_leaderboard, LocalText(0));
-    SetText(m_achievement, LocalText(1));
-    SetText(m_logoutText, LocalText(34));
-    SetText(m_title, LocalText(1100));
     WindowManager::SetActive(m_logout, false);
     if (m_btnGrid)
         m_btnGrid->Reposition();
@@ -71,10 +66,6 @@ bool GameCenterWindow::OnButton(const std::string& method)
 void GameCenterWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
-    m_title = fields.ComponentAt<engine::UILabel>("m_title");
-    m_leaderboard = fields.ComponentAt<engine::UILabel>("m_leaderboard");
-    m_achievement = fields.ComponentAt<engine::UILabel>("m_achievement");
     m_logout = fields.Has("m_logout") ? fields.ObjectAt("m_logout") : nullptr;
-    m_logoutText = fields.ComponentAt<engine::UILabel>("m_logoutText");
     m_btnGrid = fields.ComponentAt<engine::UIGrid>("m_btnGrid");
 }

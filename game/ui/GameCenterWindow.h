@@ -5,17 +5,12 @@
 namespace engine {
 class Object;
 class UIGrid;
-class UILabel;
 }
 
 // The games-service menu: leaderboards, achievements and sign-out.
 class GameCenterWindow : public BackBaseWindow {
 public:
-    engine::UILabel* m_title = nullptr;
-    engine::UILabel* m_leaderboard = nullptr;
-    engine::UILabel* m_achievement = nullptr;
     engine::Object* m_logout = nullptr;
-    engine::UILabel* m_logoutText = nullptr;
     engine::UIGrid* m_btnGrid = nullptr;
 
     void OnInit() override { PopUpSetting(); }

@@ -7,7 +7,6 @@
 
 #include "engine/device/Device.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
 namespace {
@@ -22,10 +21,6 @@ bool AdsRemoved()
 
 void GameQuitWindow::OnInit()
 {
-    SetText(m_title, LocalText(35));
-    SetText(m_info, LocalText(36));
-    SetText(m_quit, LocalText(37));
-    SetText(m_keepGame, LocalText(38));
     if (m_back)
         m_back->SetHeight(350);
     WindowManager::SetActive(m_ad, false);
@@ -73,10 +68,6 @@ bool GameQuitWindow::OnButton(const std::string& method)
 void GameQuitWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
-    m_title = fields.ComponentAt<engine::UILabel>("m_title");
-    m_info = fields.ComponentAt<engine::UILabel>("m_info");
-    m_quit = fields.ComponentAt<engine::UILabel>("m_quit");
-    m_keepGame = fields.ComponentAt<engine::UILabel>("m_keepGame");
     m_back = fields.ComponentAt<engine::UISprite>("m_back");
     m_ad = fields.Has("m_ad") ? fields.ObjectAt("m_ad") : nullptr;
     m_developerPage = fields.String("m_developerPage", m_developerPage);

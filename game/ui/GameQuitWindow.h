@@ -6,17 +6,12 @@
 
 namespace engine {
 class Object;
-class UILabel;
 class UISprite;
 }
 
 // Asks before the game quits; the back key keeps playing.
 class GameQuitWindow : public BackBaseWindow {
 public:
-    engine::UILabel* m_title = nullptr;
-    engine::UILabel* m_info = nullptr;
-    engine::UILabel* m_quit = nullptr;
-    engine::UILabel* m_keepGame = nullptr;
     // The frame, 350 high on every opening.
     engine::UISprite* m_back = nullptr;
     // The advertisement panel, hidden on opening.

@@ -38,8 +38,10 @@ std::string LabelTextSetter::Convert(const std::string& value, float labelWidth,
         return value;
     std::string text = value;
     if (isArabic && !OnlyDigits(text)) {
-        ReplaceAll(text, "\\n", "");
-        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        // The text is wrapped anew for the label; a written break becomes a space, so the words
+        // on either side stay apart.
+        ReplaceAll(text, "\\n", " ");
+        std::replace(text.begin(), text.end(), '\n', ' ');
         int size = std::max(1, std::min(fontSize, FontSizeCap));
         text = engine::RightToLeftText::WrapForWidth(text, labelWidth / static_cast<float>(size) * WidthFactor);
         // A break inside a markup bracket would split the tag; move it outside.

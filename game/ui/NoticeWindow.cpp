@@ -5,8 +5,6 @@
 
 #include <utility>
 
-void NoticeWindow::OnInit() { SetText(m_titleTtxt, LocalText(190)); }
-
 void NoticeWindow::notice_setting(const std::string& notice, std::function<void()> action)
 {
     SetText(m_noticeTxt, notice);
@@ -30,6 +28,5 @@ bool NoticeWindow::OnButton(const std::string& method)
 void NoticeWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
-    m_titleTtxt = fields.ComponentAt<engine::UILabel>("m_titleTtxt");
     m_noticeTxt = fields.ComponentAt<engine::UILabel>("m_noticeTxt");
 }

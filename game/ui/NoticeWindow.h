@@ -12,12 +12,9 @@ class UILabel;
 // A message with a title and one button.
 class NoticeWindow : public BackBaseWindow {
 public:
-    engine::UILabel* m_titleTtxt = nullptr;
     engine::UILabel* m_noticeTxt = nullptr;
     std::function<void()> m_clickAction;
 
-    // The title "Notice".
-    void OnInit() override;
     // The message and what its button does after closing.
     virtual void notice_setting(const std::string& notice, std::function<void()> action);
     // Closes, then runs the action.

@@ -7,7 +7,6 @@
 #include "engine/device/AppInfo.h"
 #include "engine/device/Device.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UILabel.h"
 
 namespace {
 
@@ -18,13 +17,6 @@ void MarkRated()
 }
 
 } // namespace
-
-void RateWindow::OnInit()
-{
-    SetText(m_title, LocalText(5));
-    SetText(m_info, LocalText(6));
-    SetText(m_btnTxt, LocalText(7));
-}
 
 void RateWindow::moveToRate()
 {
@@ -53,8 +45,5 @@ bool RateWindow::OnButton(const std::string& method)
 void RateWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
-    m_title = fields.ComponentAt<engine::UILabel>("m_title");
-    m_info = fields.ComponentAt<engine::UILabel>("m_info");
-    m_btnTxt = fields.ComponentAt<engine::UILabel>("m_btnTxt");
     m_storePage = fields.String("m_storePage", m_storePage);
 }

@@ -4,20 +4,12 @@
 
 #include <string>
 
-namespace engine {
-class UILabel;
-}
-
 // Asks the player to rate the game in the store.
 class RateWindow : public BackBaseWindow {
 public:
-    engine::UILabel* m_title = nullptr;
-    engine::UILabel* m_info = nullptr;
-    engine::UILabel* m_btnTxt = nullptr;
     // The store page address before the application's identifier (template setting).
     std::string m_storePage = "market://details?id=";
 
-    void OnInit() override;
     // Stores that the player rated, opens the game's store page and closes.
     void moveToRate();
     // Closes; the prompt stays away until the next start.

@@ -5,13 +5,6 @@
 #include "game/core/StoreKeys.h"
 
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UILabel.h"
-
-void ShareWindow::OnInit()
-{
-    SetText(m_titleTxt, LocalText(190));
-    SetText(m_noticeTxt, LocalText(223));
-}
 
 void ShareWindow::ButtonClick()
 {
@@ -31,6 +24,4 @@ bool ShareWindow::OnButton(const std::string& method)
 void ShareWindow::Load(const engine::TemplateFields& fields)
 {
     BackBaseWindow::Load(fields);
-    m_noticeTxt = fields.ComponentAt<engine::UILabel>("m_noticeTxt");
-    m_titleTxt = fields.ComponentAt<engine::UILabel>("m_titleTxt");
 }

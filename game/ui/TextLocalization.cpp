@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/UILabel.h"
 
 void TextLocalization::Load(const engine::TemplateFields& fields)
@@ -16,10 +17,7 @@ void TextLocalization::OnActivate()
 {
     if (!m_subscription)
         m_subscription = ChangeCall.Add([this] { Change(); }, this);
-    if (!Text)
-        Text = GetObject().GetComponent<engine::UILabel>();
-    if (Text)
-        Text->SetText(TableDataManager::Instance().GetLocalizeText(TextIndex));
+    ShowText();
 }
 
 void TextLocalization::OnDeactivate()
@@ -35,10 +33,19 @@ void TextLocalization::OnRelease()
 
 void TextLocalization::Change()
 {
-    if (!Text)
-        Text = GetObject().GetComponent<engine::UILabel>();
-    if (Text)
-        Text->SetText(TableDataManager::Instance().GetLocalizeText(TextIndex));
+    ShowText();
     if (FontManager* font = GetObject().GetComponent<FontManager>())
         font->FontSetting();
+}
+
+void TextLocalization::ShowText()
+{
+    if (!Text)
+        Text = GetObject().GetComponent<engine::UILabel>();
+    const std::string text = TableDataManager::Instance().GetLocalizeText(TextIndex);
+    if (Text)
+        Text->SetText(text);
+    // A caption drawn as a mesh (an arched title) takes the same text.
+    else if (engine::TextMesh* mesh = GetObject().GetComponent<engine::TextMesh>())
+        mesh->SetText(text);
 }

@@ -30,5 +30,6 @@ protected:
     void OnRelease() override;
 
 private:
+    void ShowText();
     engine::EventHandlerId m_subscription = 0;
 };

@@ -2,67 +2,81 @@
 
 #include "game/core/BoardEnums.h"
 #include "game/core/MissionInfo.h"
+#include "game/core/PoolHandle.h"
+#include "game/ui/ButtonLinks.h"
 #include "game/ui/UI_Base.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
 class Object;
+class UIButton;
+class UIGrid;
+class UILabel;
+class UISprite;
+class UITweenRotation;
+class UITweenScale;
 }
 
 class Board;
+class GoalItem;
 
-// The in-game display. Only what the board reaches is here yet; the display
-// itself (score bar, boosters, captions) fills these in.
+// Everything drawn over the board while a stage is played. It owns no rules: the controller,
+// the missions and bonus time hand it every number it shows.
 class UI_ThreeMatch : public UI_Base {
 public:
-    UI_ThreeMatch() { m_GameState = GAMESTATE::ThreeMatch; }
+    // Caption colour and outline colour of one kind of score caption.
+    struct ScoreTextSettting {
+        engine::Color color = engine::Color::White();
+        engine::Color effectColor = engine::Color::Black();
+    };
 
-    // The stage screen has nothing of its own to start or end yet.
-    void StartUI() override {}
-    void EndUI() override {}
+    UI_ThreeMatch();
 
     // The display of the scene, or none.
     static UI_ThreeMatch* Instance();
 
+    void StartUI() override;
+    void EndUI() override;
+
     // Shows or hides the blocker and hint of a picked-up jelly monster.
     virtual void JellyMon_Select(bool select);
-
     // Uses the selected booster on a cell.
     virtual void CashItemUse(Board* board);
-    // Shows a floating score caption at a world point.
+    // Shows a floating score caption at a board point, coloured by the burst piece's colour.
     virtual void ScoreText(int score, const engine::Vec3& position, ColorType color);
-    // Shows the stage score.
+    // Counts the shown score up to the stage total (0 resets it).
     virtual void ScoreUpdate(int score);
-    // Shows the moves left.
+    // Shows the moves left, after a short pulse.
     virtual void MoveLimitSetting(int moves);
     // The low-moves warning.
     virtual void MoveWarning();
-    // The "+n" moves animation; done runs when it ends.
+    // The "+n" moves banner; done runs when it ends.
     virtual void MoveCountAni(int add, std::function<void()> done);
-    // Shows the goal slots.
+    // Shows one goal slot per mission.
     virtual void MissionInit(const std::vector<MissionInfo>& missions);
-    // Shows one goal slot's count.
+    // Shows one goal slot's count with a pulse.
     virtual void MissionUpdate(int index, const MissionInfo& shown);
-    // Resets the score bar.
+    // Empty gauge, no stars, the star marks placed.
     virtual void ScoreUIInit();
-    // The caption of a long combo.
+    // The caption and voice of a long combo.
     virtual void ComboText(int combo);
     // Flies a goal icon from target to slot index; done runs when it arrives.
     virtual engine::Task GetMissionItemAnim(engine::Object* target, int index, MissionKind kind, int sequence,
         bool scale, std::function<void()> done);
-    // The same with a stele's shape.
+    // The same with a stele's shape, after a wobble.
     virtual engine::Task GetMissionItemAnim_Stele(engine::Object* target, int index, MissionKind kind, int sequence,
         bool scale, int steletype, std::function<void()> done);
     // Stage start: the display back to its opening look.
     virtual void UI_Init();
-    // The background of the stage's group.
+    // The background of the stage's group of ten.
     virtual void SetBackground(int stageIndex);
     // The shuffle caption.
     virtual void ShufflingText();
@@ -70,17 +84,114 @@ public:
     virtual engine::Task StageClearEvent();
     // The bonus-time banner.
     virtual void BonusTime();
+    // A display button was pressed (the pause and booster buttons).
+    void ButtonClick(engine::Object& pressed);
+    // Hides or returns every flying goal icon.
+    void ClearMissionItemAnim();
 
+    // The look of the moves label: fast red beat under 6 moves (not in bonus time), else calm.
+    void MovesAnimationSetting(bool useFast);
+    // The reminder voice of the low-moves warning.
+    void MoveWarning_Sound();
+    // Kept for the warning effect's end event; the effect returns itself.
+    void MoveWaringRestore() {}
+    // Places a mark at a fraction of the gauge.
+    void ScoreFillAmountToPosition(float fillAmount, engine::Object* target, bool bOffset);
+
+    void Load(const engine::TemplateFields& fields) override;
+
+    // Scene settings.
+    engine::Object* m_threeMatchObject = nullptr;
     // Where the top and bottom bars meet the field; the field is centred between them.
     engine::Object* m_topPoint = nullptr;
     engine::Object* m_bottomPoint = nullptr;
+    std::vector<GoalItem*> m_listGoalItem;
+    engine::UIGrid* m_GoalGrid = nullptr;
+    engine::UILabel* m_moveLabel = nullptr;
+    engine::Object* m_scoreBase = nullptr;
+    engine::Object* m_score1 = nullptr;
+    engine::Object* m_score2 = nullptr;
+    engine::Object* m_score3 = nullptr;
+    engine::Object* m_star1 = nullptr;
+    engine::Object* m_star2 = nullptr;
+    engine::Object* m_star3 = nullptr;
+    engine::UISprite* m_scoreGauge = nullptr;
+    engine::UILabel* m_scoreLabel = nullptr;
+    engine::UILabel* m_stage = nullptr;
+    std::array<engine::UILabel*, 3> m_cashItemLabels{};
+    std::array<engine::Object*, 3> m_cashItemPlus{};
+    std::array<engine::Object*, 3> m_cashItemCovers{};
+    engine::Object* m_Block = nullptr;
+    engine::Object* SelectCashItemObject = nullptr;
     // Booster uses in this stage: hammer, bomb, lightning.
     std::array<int, 3> m_cashUseCnt{};
+    engine::Object* m_jellyMonText = nullptr;
+    engine::UIButton* m_adBtn = nullptr;
+    engine::UIGrid* m_bottomGrid = nullptr;
+    std::vector<engine::Object*> List_Tutorial_Target;
+    // Templates of the pooled parts (scene settings; none shows nothing).
+    std::string PF_GetMissionItem, PF_ScoreText, PF_ComboText, PF_BonusTime, PF_MoveWarning;
+    std::string PF_Cash_Hammer, PF_Cash_Bomb, PF_Cash_Thunder;
+    engine::Object* m_editStartButton = nullptr;
+    engine::Object* m_editEndButton = nullptr;
+    // The goal icons now flying (not the stele icons).
+    std::vector<PoolHandle> m_loadedMissionItemTemps;
+    // The piece the advertisement button offers, 0..4.
+    int m_adRewardItem = 0;
+    engine::Object* m_objPanel = nullptr;
+    engine::Object* m_StageClear = nullptr;
+    engine::UISprite* m_Background = nullptr;
+    std::vector<std::string> m_BackSpriteName;
+    engine::UITweenScale* m_movesScale = nullptr;
+    engine::UITweenRotation* m_movesRotate = nullptr;
+    float m_movesAnimationLoopTime = 1.0f;
+    engine::Color m_movesColor = engine::Color::White();
+    engine::Color m_movesEffectColor = engine::Color::Black();
+    engine::Object* m_moveCountAni = nullptr;
+    engine::UILabel* m_moveCountLable = nullptr;
+    std::vector<ScoreTextSettting> m_ScoreTextSetting;
+
+    float Start1_Score_Percent = 0;
+    float Start2_Score_Percent = 0;
+    engine::TweenHandle m_tweenScore;
+    float m_currentScore = 0;
+    float m_updateScore = 0;
+    bool m_bScoreUpdate = false;
+    // The selected booster by index, -1 for none.
+    int SelectCashItem = -1;
 
 protected:
     void OnCreate() override;
+    void OnBegin() override;
+    void OnDeactivate() override;
     void OnRelease() override;
 
 private:
+    // A step of the count-up: label, stars and gauge follow the value.
+    void ShowScore(float value);
+    void SetStar(engine::Object* star);
+    void HideStars();
+    // Board point to the interface plane through the two cameras.
+    engine::Vec3 BoardToInterface(const engine::Vec3& world) const;
+    // The flight of an icon along the curve; on arrival the icon goes back and done runs.
+    // An icon cleared on the way (a stage start) ends the flight without done.
+    engine::Task Fly(PoolHandle icon, engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, float speed,
+        std::function<void()> done);
+    // Goal slot index, or none.
+    GoalItem* Slot(int index) const;
+    int StarScore3() const;
+    // A pooled part under the effect panel, or none without a pool or template.
+    template <class T>
+    T* Take(const std::string& prefab) const;
+
+    // Moves the display clear of a shown top banner.
+    void UpdateBannerOffset();
+    // Shows the top banner once it is ready.
+    engine::Task Co_Banner();
+
+    engine::TweenHandle m_movePulse;
+    engine::TaskHandle m_banner;
+    ButtonLinks m_buttons;
+
     static inline UI_ThreeMatch* s_Instance = nullptr;
 };

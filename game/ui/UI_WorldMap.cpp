@@ -5,6 +5,7 @@
 #include "game/core/SoundManager.h"
 #include "game/ui/StageItemManager.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WorldMapUI.h"
 
 UI_WorldMap* UI_WorldMap::Instance() { return s_Instance; }
 
@@ -42,7 +43,8 @@ void UI_WorldMap::StartUI()
             services.SetRateStage();
         }
         services.AdInit();
-        // The map's background per stage group belongs to the top bar, which is not in the game yet.
+        if (WorldMapUI* bar = WorldMapUI::instance)
+            bar->SetBackground(total);
     }
     MyDataSetting();
 }
@@ -50,7 +52,16 @@ void UI_WorldMap::StartUI()
 void UI_WorldMap::MyDataSetting()
 {
     SoundManager::Instance().PlayBGM("intro_bgm", true, true);
+    WorldMapUI* bar = WorldMapUI::instance;
+    if (!bar) {
+        if (StageItemManager* list = StageItemManager::Instance())
+            list->StageSartSetting(list->rewardstar);
+        return;
+    }
+    bar->UpdateAssets();
+    bar->AdCoinSetting();
+    bar->UpdateAdRemoveBtn();
+    bar->ShopEvent(PlatformServices::Get().IsHotTime());
     // The top bar's start runs the star reveal of the stage just played.
-    if (StageItemManager* list = StageItemManager::Instance())
-        list->StageSartSetting(list->rewardstar);
+    bar->WorldmapStart();
 }

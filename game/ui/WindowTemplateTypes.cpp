@@ -1,20 +1,34 @@
 #include "game/ui/WindowTemplateTypes.h"
 
+#include "game/ui/AdRemoveWindow.h"
+#include "game/ui/AdRewardWindow.h"
 #include "game/ui/AgreementWindow.h"
 #include "game/ui/Banner.h"
 #include "game/ui/BigNoticeWindow.h"
 #include "game/ui/Child.h"
+#include "game/ui/DailyRewardWindow.h"
 #include "game/ui/GameCenterWindow.h"
 #include "game/ui/GameQuitWindow.h"
-#include "game/ui/NoticeWindow.h"
+#include "game/ui/ItemBuyWindow.h"
+#include "game/ui/GameinfoWindow.h"
+#include "game/ui/LanguageWindow.h"
 #include "game/ui/NormalWindow.h"
+#include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
+#include "game/ui/OptionWindow.h"
 #include "game/ui/Parent.h"
 #include "game/ui/RateWindow.h"
+#include "game/ui/ReservesCoinWindow.h"
+#include "game/ui/Restore.h"
 #include "game/ui/ScaleAni.h"
 #include "game/ui/ShareWindow.h"
+#include "game/ui/ShopItem.h"
+#include "game/ui/ShopWindow.h"
+#include "game/ui/SpecialGiftWindow.h"
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WorldMapUI.h"
+#include "game/ui/WindowOpener.h"
 
 #include "game/core/Debug.h"
 
@@ -27,6 +41,10 @@ void RegisterWindowTemplateTypes()
     engine::UIComponents::RegisterAll();
     engine::Template::Register<WindowManager>("WindowManager");
     engine::Template::Register<NoticeWindow>("NoticeWindow");
+    engine::Template::Register<LanguageWindow>("LanguageWindow");
+    engine::Template::Register<OptionWindow>("OptionWindow");
+    engine::Template::Register<GameinfoWindow>("GameinfoWindow");
+    engine::Template::Register<WindowOpener>("WindowOpener");
     engine::Template::Register<OneButtonWindow>("OneButtonWindow");
     engine::Template::Register<TwoButtonWindow>("TwoButtonWindow");
     engine::Template::Register<NormalWindow>("NormalWindow");
@@ -40,6 +58,16 @@ void RegisterWindowTemplateTypes()
     engine::Template::Register<Child>("Child");
     engine::Template::Register<Parent>("Parent");
     engine::Template::Register<ScaleAni>("ScaleAni");
+    engine::Template::Register<AdRemoveWindow>("AdRemoveWindow");
+    engine::Template::Register<AdRewardWindow>("AdRewardWindow");
+    engine::Template::Register<DailyRewardWindow>("DailyRewardWindow");
+    engine::Template::Register<ItemBuyWindow>("ItemBuyWindow");
+    engine::Template::Register<ReservesCoinWindow>("ReservesCoinWindow");
+    engine::Template::Register<Restore>("Restore");
+    engine::Template::Register<ShopItem>("ShopItem");
+    engine::Template::Register<ShopWindow>("ShopWindow");
+    engine::Template::Register<SpecialGiftWindow>("SpecialGiftWindow");
+    engine::Template::Register<WorldMapUI>("WorldMapUI");
 }
 
 WindowManager* AddWindows(engine::Object& uiRoot)

@@ -74,12 +74,13 @@ constexpr const char* kColourLetters = "_rygbpo";
 
 } // namespace
 
-MatchHarness::MatchHarness(std::uint32_t seed)
+MatchHarness::MatchHarness(std::uint32_t seed, const std::filesystem::path& dataFolder)
     : engine(640, 1136, seed)
     , m_previousRoot(engine::Resources::Root())
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
-    SecurityPlayerPrefs::Init(testSecrets, testing_support::ScratchFolder() / "preferences.json");
+    const std::filesystem::path folder = dataFolder.empty() ? testing_support::ScratchFolder() : dataFolder;
+    SecurityPlayerPrefs::Init(testSecrets, folder / "preferences.json");
     auto recorder = std::make_unique<engine::RecordingAudioBackend>();
     audio = recorder.get();
     engine::AudioBackend::Set(std::move(recorder));

@@ -41,7 +41,8 @@ class RecordingWindowManager;
 // "." is a cell that can hold a piece but holds none; "#" a cell that cannot hold one.
 class MatchHarness {
 public:
-    explicit MatchHarness(std::uint32_t seed = 12345);
+    // The preference store lives in dataFolder, or in the running test's scratch folder.
+    explicit MatchHarness(std::uint32_t seed = 12345, const std::filesystem::path& dataFolder = {});
     ~MatchHarness();
     MatchHarness(const MatchHarness&) = delete;
     MatchHarness& operator=(const MatchHarness&) = delete;

@@ -13,4 +13,8 @@ public:
 
     CallLog* log;
     const Stage* stage = nullptr;
+
+protected:
+    // A recorded window never closes by itself: tests start play with MatchHarness::Play.
+    void OnActivate() override { BaseWindow::OnActivate(); }
 };

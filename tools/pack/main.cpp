@@ -121,9 +121,11 @@ int main(int argc, char** argv)
     }
 
     for (Job& job : jobs) {
-        std::optional<std::string> text = engine::Files::ReadBytes(job.source);
+        const bool table = job.resource.rfind("Table/", 0) == 0;
+        const std::size_t bound = table ? DataManager::MaxTableBytes : DataManager::MaxRecordBytes;
+        std::optional<std::string> text = engine::Files::ReadBytes(job.source, bound);
         if (!text)
-            return Fail(job.source.string() + ": cannot be read");
+            return Fail(job.source.string() + ": cannot be read or is larger than " + std::to_string(bound) + " bytes");
         std::string fault;
         bool sound = true;
         if (job.resource == DataManager::MysteryResourcePath)

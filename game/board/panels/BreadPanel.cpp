@@ -12,16 +12,7 @@ void BreadPanel::Init(Board* board, PanelType type, int def, int val, const std:
 
 void BreadPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0 || (m_Board && m_Board->GetPanel(PanelType::Bottle_Cage))) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->BreadEffect(PanelFx::CellPos(*this), Defence);
-    PanelFx::Sound("bread_destroy");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, m_Board && m_Board->GetPanel(PanelType::Bottle_Cage), Complete, &EffectManager::BreadEffect, "bread_destroy");
 }
 
 void BreadPanel::MissionApply() { PanelFx::Credit(*this, MissionType::OrderN, MissionKind::Bread); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
@@ -117,12 +118,11 @@ void ConveyerBeltPanel::SetArrow(bool on)
 {
     if (!m_moveAnimator)
         return;
-    engine::Transform& t = m_moveAnimator->GetTransform();
-    engine::Tweens::Kill(t);
-    t.SetLocalScale({1, 1, 1});
     m_moveAnimator->SetActive(on);
-    if (on)
-        engine::Tweens::Scale(t, 1.15f, 0.3f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+    if (!on)
+        return;
+    if (auto* animator = m_moveAnimator->GetComponent<engine::Animator>())
+        animator->Play("ConveyerBelt1");
 }
 
 void ConveyerBeltPanel::ConveyerBeltInItSetting()
@@ -134,7 +134,13 @@ void ConveyerBeltPanel::ConveyerBeltInItSetting()
     SetArrow(true);
 }
 
-void ConveyerBeltPanel::ConveyerBeltStop() { SetArrow(false); }
+void ConveyerBeltPanel::ConveyerBeltStop()
+{
+    SetArrow(false);
+    // The lifted piece has moved on or left; nothing may reach it through this cell again.
+    if (m_Board)
+        m_Board->CoveyerItem = nullptr;
+}
 
 Board* ConveyerBeltPanel::Neighbour(ConveyerBeltDir side) const
 {

@@ -12,16 +12,7 @@ void IceCagePanel::Init(Board* board, PanelType type, int def, int val, const st
 
 void IceCagePanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->IceCageEffect(PanelFx::CellPos(*this), Defence);
-    PanelFx::Sound("ice_crush");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, false, Complete, &EffectManager::IceCageEffect, "ice_crush");
 }
 
 void IceCagePanel::MissionApply() { PanelFx::Credit(*this, MissionType::OrderN, MissionKind::IceCage); }

@@ -24,17 +24,7 @@ void IceCreamPanel::Init(Board* board, PanelType type, int def, int val, const s
 
 void IceCreamPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0 || (m_Board && m_Board->GetPanel(PanelType::Bottle_Cage))) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->IceCreamEffect(PanelFx::CellPos(*this), Defence);
-    m_IceCreamBrust = true;
-    PanelFx::Sound("icecream_removed");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, m_Board && m_Board->GetPanel(PanelType::Bottle_Cage), Complete, &EffectManager::IceCreamEffect, "icecream_removed", [] { m_IceCreamBrust = true; });
 }
 
 void IceCreamPanel::MissionApply() { PanelFx::Credit(*this, MissionType::IceCream, MissionKind::IceCream); }

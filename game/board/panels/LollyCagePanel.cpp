@@ -12,16 +12,11 @@ void LollyCagePanel::Init(Board* board, PanelType type, int def, int val, const 
 
 void LollyCagePanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->LollyCageEffect(PanelFx::CellPos(*this), Defence > 0 ? 2 : 1);
-    PanelFx::Sound("cage_destroy");
-    Complete(true, this);
+    // The cage's effect tells the last layer from the others, not how many are left.
+    PanelFx::TakeLayer(*this, false, Complete, nullptr, "cage_destroy", [this] {
+        if (EffectManager* fx = PanelFx::Effects())
+            fx->LollyCageEffect(PanelFx::CellPos(*this), Defence > 0 ? 2 : 1);
+    });
 }
 
 void LollyCagePanel::MissionApply() { PanelFx::Credit(*this, MissionType::OrderN, MissionKind::LollyCage); }

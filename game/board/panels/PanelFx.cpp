@@ -23,3 +23,20 @@ engine::Vec3 PanelFx::CellPos(const Panel& panel)
 {
     return panel.m_Board ? panel.m_Board->GetBoardPos() : panel.GetTransform().Position();
 }
+
+void PanelFx::TakeLayer(Panel& panel, bool refused, const std::function<void(bool, Panel*)>& Complete,
+    LayerEffect effect, const std::string& sound, const std::function<void()>& then)
+{
+    if (refused || panel.Defence <= 0) {
+        Complete(false, &panel);
+        return;
+    }
+    panel.Defence -= 1;
+    panel.SetSprite(panel.Defence);
+    if (EffectManager* fx = Effects(); fx && effect)
+        (fx->*effect)(CellPos(panel), panel.Defence);
+    if (then)
+        then();
+    Sound(sound);
+    Complete(true, &panel);
+}

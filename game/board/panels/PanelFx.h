@@ -4,9 +4,11 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 
 class EffectManager;
+class ParticleManager;
 class Panel;
 
 // What the panel kinds share when a hit lands: the effect factory, sounds and credit.
@@ -20,4 +22,12 @@ public:
     static void Credit(Panel& panel, MissionType type, MissionKind kind);
     // The world position of the panel's cell (its own when it has none).
     static engine::Vec3 CellPos(const Panel& panel);
+
+    // The factory effect that a layer coming off shows, given where and how many layers are left.
+    using LayerEffect = ParticleManager* (EffectManager::*)(const engine::Vec3&, int);
+    // The hit of a layered panel: refused (Complete(false)) when refused or no layer is left;
+    // otherwise one layer goes, the picture and the effect follow, then (when given) the
+    // kind's own reaction, the sound, and Complete(true).
+    static void TakeLayer(Panel& panel, bool refused, const std::function<void(bool, Panel*)>& Complete,
+        LayerEffect effect, const std::string& sound, const std::function<void()>& then = {});
 };

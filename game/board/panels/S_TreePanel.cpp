@@ -40,18 +40,10 @@ void S_TreePanel::Init(Board* board, PanelType type, int def, int val, const std
 
 void S_TreePanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->S_TreeEffect(PanelFx::CellPos(*this), Defence);
-    if (Defence == 0)
-        ItemCreate();
-    PanelFx::Sound("defense_destroy");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, false, Complete, &EffectManager::S_TreeEffect, "defense_destroy", [this] {
+        if (Defence == 0)
+            ItemCreate();
+    });
 }
 
 void S_TreePanel::MissionApply() { PanelFx::Credit(*this, MissionType::OrderN, MissionKind::S_Tree); }

@@ -13,18 +13,10 @@ void SteleHidePanel::Init(Board* board, PanelType type, int def, int val, const 
 
 void SteleHidePanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->SteleHideEffect(PanelFx::CellPos(*this), Defence);
-    if (Defence == 0)
-        CheckSteleClear();
-    PanelFx::Sound("w_crush");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, false, Complete, &EffectManager::SteleHideEffect, "w_crush", [this] {
+        if (Defence == 0)
+            CheckSteleClear();
+    });
 }
 
 void SteleHidePanel::CheckSteleClear()

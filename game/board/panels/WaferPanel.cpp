@@ -12,16 +12,7 @@ void WaferPanel::Init(Board* board, PanelType type, int def, int val, const std:
 
 void WaferPanel::Brust(Board*, std::function<void(bool, Panel*)> Complete)
 {
-    if (Defence <= 0) {
-        Complete(false, this);
-        return;
-    }
-    Defence -= 1;
-    SetSprite(Defence);
-    if (EffectManager* fx = PanelFx::Effects())
-        fx->WaferEffect(PanelFx::CellPos(*this), Defence);
-    PanelFx::Sound("w_crush");
-    Complete(true, this);
+    PanelFx::TakeLayer(*this, false, Complete, &EffectManager::WaferEffect, "w_crush");
 }
 
 void WaferPanel::MissionApply() { PanelFx::Credit(*this, MissionType::Wafer, MissionKind::Wafer); }

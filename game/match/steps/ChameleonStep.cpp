@@ -55,8 +55,10 @@ void ChameleonStep::Recolour(Board* b, Item* chameleon)
         engine::Vec3 p = real.Position();
         copy->GetTransform().SetPosition({p.x, p.y, p.z - 0.01f});
         copy->GetTransform().SetLocalEuler(real.LocalEuler());
+        copy->SetSprite(static_cast<int>(copy->m_Color) + 5);
     }
     chameleon->SetColorRandomOther();
+    chameleon->SetSprite(static_cast<int>(chameleon->m_Color) + 5);
     engine::Sequence& seq = engine::Tweens::NewSequence();
     if (chameleon->m_SpriteRender) {
         chameleon->m_SpriteRender->SetColor(m_Change_Color);
@@ -80,7 +82,7 @@ void ChameleonStep::Recolour(Board* b, Item* chameleon)
         }
         if (chameleon->m_SpriteRender)
             chameleon->m_SpriteRender->SetColor(m_Origin_Color);
-        chameleon->SetColor(chameleon->m_Color);
+        chameleon->SetSprite(static_cast<int>(chameleon->m_Color) - 1);
         b->IsMatchingCheck = true;
         --AnimCnt;
     });

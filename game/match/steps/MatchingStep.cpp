@@ -7,6 +7,7 @@
 #include "game/board/items/FoodItem.h"
 #include "game/board/items/JellyMon.h"
 #include "game/board/panels/RingPanel.h"
+#include "game/core/Debug.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
@@ -23,6 +24,12 @@ void MatchingStep::Step_Init()
     list_x.clear();
     list_y.clear();
     list_2x2.clear();
+    m_ChainPasses = 0;
+}
+
+void MatchingStep::Step_Play()
+{
+    m_ChainPasses = 0;
 }
 
 void MatchingStep::Step_Process()
@@ -32,13 +39,21 @@ void MatchingStep::Step_Process()
         return;
     CheckFood();
     Drop();
-    CheckMatchCondition(mm->m_ListBoard);
+    if (m_ChainPasses < MaxChainPasses) {
+        CheckMatchCondition(mm->m_ListBoard);
+    } else {
+        for (Board* cell : mm->m_ListBoard)
+            cell->IsMatchingCheck = false;
+    }
     CheckRing();
 
     bool busy = std::any_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) {
         return b->IsItemBrusting || b->PanelBrustingCount > 0 || b->IsDropAnim;
     });
     if (MatchBrust) {
+        if (++m_ChainPasses == MaxChainPasses)
+            Util::Debug::LogError("a chain passed " + std::to_string(MaxChainPasses)
+                                  + " passes; it ends when the board rests, and what still lines up waits for the next move");
         mm->ComboPlus(true);
         MatchBrust = false;
         if (MissionManager* missions = MissionMgr ? MissionMgr : MissionManager::Instance())

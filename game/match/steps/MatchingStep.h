@@ -12,7 +12,14 @@ class Board;
 class MatchingStep : public BaseStep {
 public:
     void Step_Init() override;
+    void Step_Play() override;
     void Step_Process() override;
+
+    // Frames with new matches one stay of the step may have; past it the chain ends and what
+    // still lines up waits for the next move, so no stage can keep the board busy for ever.
+    static inline int MaxChainPasses = 60;
+    // Frames with new matches since the step became current.
+    int ChainPasses() const { return m_ChainPasses; }
 
     // Matches were found in this frame.
     static inline bool MatchBrust = false;
@@ -40,6 +47,8 @@ public:
     Board* SpecialTarget(Board* bd) const;
 
 private:
+    int m_ChainPasses = 0;
+
     // Row partners, the examined cell, column partners.
     void BuildLineSet(Board* bd);
     // Display copies of the pieces flying into to; they go back to the pool when done.

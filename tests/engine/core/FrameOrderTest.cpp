@@ -117,8 +117,9 @@ TEST(Frame, DestroyedObjectsGoAtTheEndOfTheFrameWithoutBreakingTheLoop)
         int& released;
         std::uint64_t victim;
     };
-    EngineHarness h;
+    // The counts outlive the engine, whose end releases what is left.
     int runs = 0, released = 0;
+    EngineHarness h;
     std::vector<Object*> objects;
     for (int i = 0; i < 5; ++i) objects.push_back(&h.Create("o" + std::to_string(i)));
     std::vector<std::uint64_t> ids;

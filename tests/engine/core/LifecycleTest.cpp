@@ -46,8 +46,8 @@ class ActiveChanges : public testing::TestWithParam<ActiveCase> {};
 
 TEST_P(ActiveChanges, HooksRunOnlyOnRealChanges)
 {
+    Counts c; // outlives the engine, whose end releases what is left
     EngineHarness h;
-    Counts c;
     Object& parent = h.Create("parent");
     Object& child = h.Create("child", &parent);
     child.AddComponent<Counter>(c);
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, ActiveChanges,
 
 TEST(Lifecycle, CreateWaitsForFirstActivationAndBeginPrecedesFirstFrame)
 {
+    Counts c; // outlives the engine, whose end releases what is left
     EngineHarness h;
-    Counts c;
     Object& o = h.Create("o");
     o.SetActive(false);
     o.AddComponent<Counter>(c);
@@ -123,11 +123,11 @@ TEST(Lifecycle, DestroyDeactivatesThenReleasesAtFrameEnd)
 
 TEST(Lifecycle, SceneLoadReplacesObjectsButKeepsThoseKeptAcrossLoads)
 {
+    Counts kept, dropped; // outlive the engine, whose end releases the kept object
     EngineHarness h;
     h.Engine().RegisterScene("one", [](Scene& s) { s.CreateObject("fromOne"); });
     h.Engine().RegisterScene("two", [](Scene& s) { s.CreateObject("fromTwo"); });
     ASSERT_TRUE(h.Engine().LoadScene("one"));
-    Counts kept, dropped;
     Object& keeper = h.Scene().CreateObject("keeper");
     keeper.AddComponent<Counter>(kept);
     h.Engine().KeepAcrossLoads(keeper);
@@ -178,4 +178,55 @@ TEST(Lifecycle, FindsComponentsAndChildren)
     mid.SetActive(false);
     EXPECT_EQ(root.GetComponentInChildren<B>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<B>(true), &b);
+}
+
+namespace {
+
+// Tells when it is released and when its memory goes.
+struct Neighbour : Component {
+    bool* freed = nullptr;
+    bool released = false;
+    ~Neighbour() override { *freed = true; }
+    void OnRelease() override { released = true; }
+};
+
+// Keeps a plain pointer to a neighbour made after it and reads it on release.
+struct Watcher : Component {
+    Neighbour* neighbour = nullptr;
+    bool* freed = nullptr;
+    bool* sawFreed = nullptr;
+    bool* sawReleased = nullptr;
+    void OnRelease() override
+    {
+        *sawFreed = *freed;
+        if (!*freed) *sawReleased = neighbour->released;
+    }
+};
+
+} // namespace
+
+// Objects go last-created first; a release hook that reaches an object made after its own
+// must still find it in memory, both at a scene load and when the engine ends.
+TEST(Lifecycle, ReleaseHooksOfAWholeSceneRunBeforeAnyObjectIsFreed)
+{
+    for (bool atLoad : {true, false}) {
+        bool freed = false, sawFreed = true, sawReleased = false;
+        {
+            EngineHarness h;
+            h.Engine().RegisterScene("next", [](Scene&) {});
+            Watcher& watcher = h.Create("first").AddComponent<Watcher>();
+            Neighbour& neighbour = h.Create("second").AddComponent<Neighbour>();
+            neighbour.freed = &freed;
+            watcher.neighbour = &neighbour;
+            watcher.freed = &freed;
+            watcher.sawFreed = &sawFreed;
+            watcher.sawReleased = &sawReleased;
+            if (atLoad) {
+                ASSERT_TRUE(h.Engine().LoadScene("next"));
+            }
+        }
+        const char* when = atLoad ? "scene load" : "engine end";
+        EXPECT_FALSE(sawFreed) << when;
+        EXPECT_TRUE(sawReleased) << when;
+    }
 }

@@ -90,6 +90,8 @@ TEST_F(PreferenceFileTest, DamagedFileIsSetAsideAndStoreStartsFresh)
         "\x00\x13\x88garbage\xFF",         // garbled
         "[\"not\", \"an\", \"object\"]",
         "{\"coins\": 120}",                // a value that is not text
+        std::string(PreferenceFile::MaxFileBytes + 1, ' '), // larger than any store
+        std::string(100, '[') + std::string(100, ']'),      // nested past any store
     };
     for(const auto& content : damage) {
         SaveGoodStore();
@@ -105,4 +107,31 @@ TEST_F(PreferenceFileTest, DamagedFileIsSetAsideAndStoreStartsFresh)
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(PreferenceFile(path).Get("coins"), "7");
     }
+}
+
+TEST_F(PreferenceFileTest, AFileThatCannotBeOpenedIsNeitherMovedNorWrittenOver)
+{
+    SaveGoodStore();
+    const fs::path kept = path.string() + ".kept";
+    fs::rename(path, kept);
+    // Something that exists under the name but cannot be read as a file.
+    fs::create_directories(path);
+    {
+        PreferenceFile store(path);
+        EXPECT_EQ(store.Size(), 0u);
+        EXPECT_TRUE(store.Unread());
+        EXPECT_FALSE(store.SetAsidePath());
+        store.Set("gems", "5");
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(Files::IsFolder(path));
+
+        // Once it reads again, the next save keeps what it holds and adds what changed since.
+        fs::remove(path);
+        fs::rename(kept, path);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.Unread());
+    }
+    PreferenceFile again(path);
+    EXPECT_EQ(again.Get("coins"), "120");
+    EXPECT_EQ(again.Get("gems"), "5");
 }

@@ -79,6 +79,28 @@ TEST_F(LabelFixture, OverflowModesSizeTheWidgetOrTheText)
     EXPECT_EQ(label->Height(), 60.0f);  // the box keeps its size
 }
 
+TEST_F(LabelFixture, AWordLongerThanTheBoxIsShrunkInsideItInEveryWrappingMode)
+{
+    // One word, no break opportunity, far wider than the box; and a paragraph far too tall.
+    const std::string word = "Donaudampfschifffahrtsgesellschaftskapitaensmuetze";
+    std::string tall;
+    for (int i = 0; i < 60; ++i) tall += "many words ";
+    for (auto mode : {UILabel::Overflow::ShrinkContent, UILabel::Overflow::ClampContent,
+             UILabel::Overflow::ResizeHeight}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        label->SetOverflow(mode);
+        label->SetSize(120, 40);
+        label->SetText(word);
+        EXPECT_LE(label->PrintedSize().x, 120.5f);
+        EXPECT_GT(label->PrintedSize().x, 0.0f);
+    }
+    label->SetOverflow(UILabel::Overflow::ShrinkContent);
+    label->SetSize(200, 30);
+    label->SetText(tall);
+    EXPECT_LE(label->PrintedSize().y, 30.5f);
+    EXPECT_LE(label->PrintedSize().x, 200.5f);
+}
+
 TEST_F(LabelFixture, LinkIsFoundAtAWorldPoint)
 {
     label->SetOverflow(UILabel::Overflow::ResizeFreely);

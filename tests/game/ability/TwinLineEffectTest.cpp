@@ -37,7 +37,7 @@ const Vec3 kCell{0.72f, 0.72f, 0};
 
 } // namespace
 
-// A row beam: only the horizontal object shows, its halves fly 10 apart in 1 s with the
+// A row beam: only the horizontal object shows, its halves fly apart in 1 s with the
 // piece colour on sprite, sparks and trails, fade from 0.4 s, and the instance is free at 1.5 s.
 TEST_F(TwinLine, RowBeamFliesFadesAndReturns)
 {
@@ -64,10 +64,11 @@ TEST_F(TwinLine, RowBeamFliesFadesAndReturns)
     harness.Advance(0.35f);
     EXPECT_NEAR(row.alpha_Trail->startColor.a, 1.0f, 1e-4) << "no fade before 0.4 s";
     const float half = row.alpha->GetTransform().LocalPosition().y;
-    EXPECT_GT(half, 3.0f);
-    EXPECT_NEAR(row.beta->GetTransform().LocalPosition().y, -half, 1e-4);
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(row.beta->GetTransform().LocalPosition().y, -0.3f);
     // The row object is turned a quarter, so its halves fly along x in the world.
-    EXPECT_GT(std::abs(row.alpha->GetTransform().Position().x - kCell.x), 3.0f);
+    EXPECT_GT(std::abs(row.alpha->GetTransform().Position().x - kCell.x), 0.3f);
+    EXPECT_NEAR(row.alpha->GetTransform().Position().y, kCell.y, 1e-3);
 
     harness.Advance(0.35f);
     EXPECT_LT(row.alpha_Trail_Color->startColor.a, 0.5f);
@@ -83,6 +84,31 @@ TEST_F(TwinLine, RowBeamFliesFadesAndReturns)
     EXPECT_TRUE(HandedOut(beam->GetObject()));
     harness.Advance(0.45f);
     EXPECT_TRUE(InPool(beam->GetObject()));
+}
+
+// The halves end on the field's edges (the field's left cell centre lies at its x) rather than
+// flying on over the band around the field; a column beam ends on its top and bottom rows' edges.
+TEST_F(TwinLine, BeamsEndAtTheFieldsEdges)
+{
+    const Vec3 f = field->GetTransform().Position();
+    match->m_CSD = Stage{};
+    TwinLineEffect* row = Take();
+    TwinLineEffect* column = Take();
+    ASSERT_TRUE(row && column);
+    // The cell of column 2, row 3.
+    const Vec3 cell{f.x + 1.44f, f.y - 2.16f, 0};
+    row->LineXEffect(cell, ColorType::RED);
+    column->LineYEffect(cell, ColorType::BLUE);
+    harness.Advance(0.97f);
+    const float left = f.x - 0.36f, right = f.x + 6.12f, top = f.y + 0.36f, bottom = f.y - 6.12f;
+    const float ax = row->lineObjects[0].alpha->GetTransform().Position().x;
+    const float bx = row->lineObjects[0].beta->GetTransform().Position().x;
+    EXPECT_NEAR(std::min(ax, bx), left, 0.02f);
+    EXPECT_NEAR(std::max(ax, bx), right, 0.05f);
+    const float ay = column->lineObjects[1].alpha->GetTransform().Position().y;
+    const float by = column->lineObjects[1].beta->GetTransform().Position().y;
+    EXPECT_NEAR(std::max(ay, by), top, 0.02f);
+    EXPECT_NEAR(std::min(ay, by), bottom, 0.05f);
 }
 
 // A beam of no colour shows one random piece colour on sprite, sparks and trails alike.

@@ -214,9 +214,9 @@ TEST(ZipManager, PasswordIsTheHexOfItsUtf16Bytes)
     const std::string text(5000, 'x');
     std::optional<std::string> archive = engine::Zip::WriteSingle("a.txt", text, "word");
     ASSERT_TRUE(archive);
-    EXPECT_EQ(ZipManager::UnZipText(*archive, ZipManager::PasswordCode("word")), text);
-    EXPECT_EQ(ZipManager::UnZipText(*archive, ZipManager::PasswordCode("ward")), std::nullopt);
-    EXPECT_EQ(ZipManager::UnZipText(*archive, "not hex"), std::nullopt);
+    EXPECT_EQ(ZipManager::UnZipText(*archive, ZipManager::PasswordCode("word"), 1 << 20), text);
+    EXPECT_EQ(ZipManager::UnZipText(*archive, ZipManager::PasswordCode("ward"), 1 << 20), std::nullopt);
+    EXPECT_EQ(ZipManager::UnZipText(*archive, "not hex", 1 << 20), std::nullopt);
 }
 
 TEST_F(DataManagerTest, ZipPacksOneFileUnderItsBareName)
@@ -227,7 +227,7 @@ TEST_F(DataManagerTest, ZipPacksOneFileUnderItsBareName)
     EXPECT_TRUE(ZipManager::Zip(source, target, "word"));
     std::optional<std::string> bytes = JFileMgr::File_Read_Bytes(target);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(ZipManager::UnZipText(*bytes, ZipManager::PasswordCode("word")), "line one\n");
+    EXPECT_EQ(ZipManager::UnZipText(*bytes, ZipManager::PasswordCode("word"), 1 << 20), "line one\n");
     EXPECT_FALSE(ZipManager::Zip((root / "in" / "missing.txt").string(), target, "word"));
 }
 

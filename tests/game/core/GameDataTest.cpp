@@ -91,7 +91,7 @@ TEST_F(GameDataTest, FirstRunDefaults)
 TEST_F(GameDataTest, ProgressSurvivesARestart)
 {
     GameData written = Veteran();
-    written.SaveData_PlayerPrefs(); // writes every key and saves
+    ASSERT_TRUE(written.SaveData_PlayerPrefs()); // writes every key and saves
     StageSaveData record{5000, 2, 1, 7, 5, 2};
     written.SSD_Save(9, record);
     ASSERT_TRUE(Prefs::Save());
@@ -188,7 +188,7 @@ TEST_F(GameDataTest, CloudCopyRoundTripsAndKeepsDeviceKeys)
     ASSERT_TRUE(loaded) << fault;
     EXPECT_EQ(*loaded, Veteran());
 
-    loaded->SaveData_PlayerPrefs();
+    ASSERT_TRUE(loaded->SaveData_PlayerPrefs());
     Restart();
     EXPECT_EQ(Prefs::GetInt(StoreKeys::CurrenLanguage, -1), 3);
     EXPECT_EQ(Prefs::GetInt(StoreKeys::GamePlayAgreement, -1), 1);

@@ -50,13 +50,15 @@ protected:
 
     void Put(const fs::path& path, const std::string& text) { ASSERT_TRUE(engine::Files::WriteText(root / path, text)); }
 
-    static std::string SoundStage()
+    static std::string StageWith(std::vector<bool> colours)
     {
         Stage s;
-        s.appearColor = {true, true, true, true, false, false};
+        s.appearColor = std::move(colours);
         s.limit_Move = 20;
         return DataManager::Serialize(s, true);
     }
+    static std::string SoundStage() { return StageWith({true, true, true, true, false, false}); }
+    static std::string TwoColourStage() { return StageWith({true, true, false, false, false, false}); }
 
     fs::path root;
     fs::path secrets;
@@ -85,7 +87,7 @@ TEST_F(PackTest, PacksStagesTablesAndProbabilityFilesTheGameCanOpen)
     EXPECT_TRUE(DataManager::LoadMysteryData(0));
     std::optional<std::string> table = engine::Resources::ReadBytes("Table/Text");
     ASSERT_TRUE(table);
-    EXPECT_EQ(ZipManager::UnZipText(*table, ZipManager::PasswordCode("pack test")), "1|hello\n");
+    EXPECT_EQ(ZipManager::UnZipText(*table, ZipManager::PasswordCode("pack test"), 1 << 20), "1|hello\n");
     DataManager::SetZipCode(std::nullopt);
     engine::Resources::SetRoot(previous);
 }
@@ -102,6 +104,7 @@ TEST_F(PackTest, StopsWithAClearMessage)
     const Case cases[] = {
         {"bad stage", "stages/3.json", R"({"items": ["Normal"], "appearColor": [true,false,false,false,false,false]})", true,
          "3.json: items has 1 entries, expected 81"},
+        {"two colours", "stages/2.json", TwoColourStage(), true, "2.json: appearColor has 2 colours"},
         {"unknown name", "stages/4.json", R"({"colors": ["Teal"]})", true, "colors[0]"},
         {"not a stage name", "stages/first.json", SoundStage(), true, "stage files are named N.json"},
         {"bad probability file", "stages/Item/MysteryData.json", R"({"List_Prob": [[-1]]})", true, "MysteryData.json: List_Prob has 1 rows"},

@@ -1,5 +1,8 @@
 #include "game/core/SecurityPlayerPrefs.h"
 
+#include "game/core/GameData.h"
+
+#include "engine/core/Log.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsFile.h"
@@ -34,6 +37,17 @@ protected:
 
     // Simulates a restart: a fresh binding reads the file written by the last Save.
     void Reopen() { SecurityPlayerPrefs::Init(testSecrets, file); }
+
+    // Lines the store logs while fn runs.
+    template <typename Fn>
+    std::vector<std::string> Lines(Fn fn)
+    {
+        std::vector<std::string> lines;
+        engine::Log::SetSink([&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
+        fn();
+        engine::Log::SetSink({});
+        return lines;
+    }
 
     fs::path file;
 };
@@ -215,4 +229,78 @@ TEST(SecurityPlayerPrefsSecrets, MissingSecretsLeaveTheStoreUnusable)
     SecurityPlayerPrefs::SetInt("MyGold", 5);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 1), 5);
     SecurityPlayerPrefs::Shutdown();
+}
+
+TEST_F(SecurityPlayerPrefsTest, ADamagedValueIsNamedOnceButNeverShown)
+{
+    SecurityPlayerPrefs::SetInt("MyGold", 12345);
+    SecurityPlayerPrefs::SetInt("MyStar", 7);
+    auto* store = SecurityPlayerPrefs::Store();
+    const std::string key = SecurityPlayerPrefs::StoredKey("MyGold");
+    std::string stored = *store->Get(key);
+    stored[5] = stored[5] == 'A' ? 'B' : 'A';
+    store->Set(key, stored);
+    const auto lines = Lines([] {
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), -1);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), -1);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyStar", -1), 7);
+    });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"MyGold\" is damaged"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("12345"), std::string::npos);
+    EXPECT_EQ(lines[0].find(stored), std::string::npos);
+
+    // At the next start the damage is counted before anything is read.
+    ASSERT_TRUE(SecurityPlayerPrefs::Save());
+    const auto atStart = Lines([this] { Reopen(); });
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_NE(atStart[0].find("1 of 2 stored values are damaged"), std::string::npos) << atStart[0];
+}
+
+TEST_F(SecurityPlayerPrefsTest, AStoreUnderOtherSecretsGivesOneClearLine)
+{
+    for (const char* k : {"MyGold", "MyStar", "CurrentStage"})
+        SecurityPlayerPrefs::SetInt(k, 3);
+    ASSERT_TRUE(SecurityPlayerPrefs::Save());
+    auto other = testSecrets;
+    other.valuePassphrase += "changed";
+    const auto lines = Lines([&] {
+        SecurityPlayerPrefs::Init(other, file);
+        for (const char* k : {"MyGold", "MyStar", "CurrentStage"})
+            EXPECT_EQ(SecurityPlayerPrefs::GetInt(k, -1), -1);
+    });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("none of the 3 values"), std::string::npos) << lines[0];
+}
+
+TEST_F(SecurityPlayerPrefsTest, AFailedSaveIsReportedKeptInMemoryAndTriedAgain)
+{
+    GameData data;
+    data.MyGold = 4321;
+    data.MyItemCnt = {1, 2, 3};
+    data.BestStartData = "32";
+    ASSERT_TRUE(data.SaveData_PlayerPrefs());
+    // The write cannot happen: a folder sits where its temporary file goes.
+    fs::create_directories(Files::TempPathFor(file));
+    data.MyGold = 5000;
+    EXPECT_FALSE(data.SaveData_PlayerPrefs());
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 5000);
+    SecurityPlayerPrefs::SetInt("MyStar", 9);
+    EXPECT_FALSE(SecurityPlayerPrefs::Save());
+
+    fs::remove(Files::TempPathFor(file));
+    ASSERT_TRUE(SecurityPlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 5000);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyStar", 0), 9);
+}
+
+TEST_F(SecurityPlayerPrefsTest, OversizedValuesAreRefused)
+{
+    const std::string huge(SecurityPlayerPrefs::MaxValueBytes, 'x');
+    const auto lines = Lines([&] { SecurityPlayerPrefs::SetString("BestStartData", huge); });
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("BestStartData", "none"), "none");
+    SecurityPlayerPrefs::Store()->Set(SecurityPlayerPrefs::StoredKey("BestStartData"), huge + huge);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("BestStartData", "none"), "none");
 }

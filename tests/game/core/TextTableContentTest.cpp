@@ -33,7 +33,12 @@ const std::set<std::pair<int, Language>> kSameAsEnglish = {
     {11, Language::JA},  {11, Language::PL},  {24, Language::FR},  {39, Language::DE},
     {39, Language::ID},  {42, Language::DE},  {42, Language::FR},  {48, Language::DE},
     {54, Language::DE},  {54, Language::FR},  {56, Language::FR},  {129, Language::DE},
+    {1721, Language::FR},
 };
+
+// The language choices: each names a language in that language, the same in every column.
+constexpr int kFirstLanguageName = 1700;
+constexpr int kLastLanguageName = 1720;
 
 std::vector<LocalizingT> ShippedTexts(bool& complete)
 {
@@ -114,6 +119,12 @@ TEST(TextTableContentTest, EveryLanguageHasARealTranslation)
             EXPECT_NE(text.front(), ' ') << where;
             for (const char* marker : markers)
                 EXPECT_EQ(text.find(marker), std::string::npos) << where << ": " << text;
+            if (row.index >= kFirstLanguageName && row.index <= kLastLanguageName) {
+                auto named = static_cast<Language>(row.index - kFirstLanguageName);
+                EXPECT_EQ(text, row.Text(named)) << where;
+                EXPECT_TRUE(WrittenInItsScript(named, text)) << where << ": " << text;
+                continue;
+            }
             if (kSameAsEnglish.count({row.index, language})) {
                 EXPECT_EQ(text, row.en) << where << " is no longer spelled as in English";
                 continue;

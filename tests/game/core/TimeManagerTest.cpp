@@ -233,6 +233,11 @@ TEST(TimeManager, HotTimeRewardOncePerWindowAndDay)
     s.SetLocal(2026, 3, 8, 15, 0);
     s.clock->HotTimeReward();
     EXPECT_EQ(shown, 2);
+    // Without a screen of its own the reward is shown in the one-button window.
+    s.clock->HotTimeRewardShow = nullptr;
+    s.SetLocal(2026, 3, 8, 11, 5);
+    s.clock->HotTimeReward();
+    EXPECT_EQ(s.log.Count("windows:open one_button_window"), 1);
 }
 
 TEST(TimeManager, DatesAreStoredAsIsoTextAndAnUnreadableOneReadsAsItsDefault)

@@ -414,6 +414,11 @@ TEST_F(Editor, ARefusedSaveKeepsTheFileAndSaysWhy)
     EXPECT_FALSE(editor.SaveStage());
     EXPECT_EQ(editor.NoticeText->Text(), "Not saved: no colour can appear on this stage");
     EXPECT_EQ(engine::Files::ReadText(path), before);
+    // Two colours could never come to rest without ready-made matches.
+    editor.CSD.appearColor[0] = editor.CSD.appearColor[1] = true;
+    EXPECT_FALSE(editor.SaveStage());
+    EXPECT_EQ(editor.NoticeText->Text(), "Not saved: a stage needs at least three colours");
+    EXPECT_EQ(engine::Files::ReadText(path), before);
 }
 
 // A new stage painted, saved and played to its first move; back in the editor the stage is still there.
@@ -457,6 +462,8 @@ TEST_F(Editor, APaintedStagePlaysAndComesBackToTheEditor)
     EXPECT_EQ(match->m_CSD->panels, painted.panels);
     for (int x = 0; x < 9; ++x)
         EXPECT_NE(match->m_ListBoard[x + 63]->GetPanel(PanelType::Lolly_Cage), nullptr) << x;
+    // Play begins when the goals window closes, 3 s after the start.
+    h.Advance(3.2f);
     EXPECT_EQ(match->m_MatchState, MatchState::Playing);
 
     std::vector<Swap> swaps = AcceptedSwaps(match->m_ListBoard);

@@ -1,3 +1,4 @@
+#include "tests/game/match/MoveTestSupport.h"
 #include "tests/support/MatchHarness.h"
 #include "tests/support/RecordingInGameDisplay.h"
 #include "tests/support/RecordingTutorial.h"
@@ -9,6 +10,7 @@
 #include "game/board/items/DonutItem.h"
 #include "game/board/panels/IceCreamPanel.h"
 #include "game/core/DataManager.h"
+#include "game/core/Debug.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -18,6 +20,7 @@
 #include "game/match/steps/MatchingStep.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -160,14 +163,51 @@ TEST(MatchStart, FixedColoursStayAndRingSourcesAvoidTheRingColour)
     }
 }
 
-TEST(MatchStart, OneColourStageStartsWithoutEndlessRecolouring)
+TEST(MatchStart, ABoardOfOneColourEndsItsChainWithinTheBound)
 {
-    MatchHarness h;
-    h.StartStage(MatchHarness::PlainStage(1));
-    // Nothing can be recoloured; the stage starts with its matches standing.
-    EXPECT_EQ(h.match->m_MatchState, MatchState::PrepareGame);
-    for (Board* cell : h.match->m_ListBoard)
-        EXPECT_EQ(cell->m_item->m_Color, ColorType::RED);
+    // The loader refuses such a stage; a board that still ends up so must not run for ever.
+    EXPECT_NE(MatchHarness::PlainStage(1).Validate(), std::nullopt);
+    struct Run {
+        int frames;
+        int lines;
+        bool rested;
+    };
+    auto play = [](int bound) {
+        MatchingStep::MaxChainPasses = bound;
+        MatchHarness h;
+        h.StartStage(OpenGoalStage(3));
+        h.Play();
+        h.Step();
+        h.match->m_AppearColor = {ColorType::RED};
+        for (Board* cell : h.match->m_ListBoard)
+            cell->m_item->SetColor(ColorType::RED);
+        std::vector<std::string> lines;
+        Util::Debug::bLogError = true;
+        engine::Log::SetEnabled(engine::Log::Level::Error, true);
+        engine::Log::SetSink([&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
+        h.Drag(4, 4, 5, 4);
+        h.FinishSwap();
+        int frames = 0;
+        while (h.match->m_StepType == StepType::Matching && frames < 60 * 120) {
+            h.Step();
+            ++frames;
+        }
+        engine::Log::SetSink({});
+        Util::Debug::bLogError = false;
+        MatchingStep::MaxChainPasses = 60;
+        const auto cut = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("a chain passed") != std::string::npos;
+        });
+        return Run{frames, static_cast<int>(cut), h.match->m_StepType != StepType::Matching};
+    };
+    // Unbounded, the refill keeps matching for good; cut after a few passes, the move ends.
+    const Run free = play(1000000);
+    EXPECT_FALSE(free.rested) << free.frames;
+    EXPECT_EQ(free.lines, 0);
+    const Run cut = play(4);
+    EXPECT_TRUE(cut.rested);
+    EXPECT_EQ(cut.lines, 1);
+    EXPECT_LT(cut.frames, 600);
 }
 
 TEST(MatchStart, StageWithoutAnyMoveFailsCleanly)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/AcceptedSwaps.h"
+
 #include "tests/support/MatchHarness.h"
 
 #include "game/core/Stage.h"
@@ -23,13 +25,6 @@ std::string RedOnCheckerboard(const std::vector<std::pair<int, int>>& red);
 
 // Presses the piece at (ax, ay) and drags onto (bx, by) through the pieces' own touch handlers.
 void SwapByTouch(MatchHarness& h, int ax, int ay, int bx, int by);
-
-struct Swap {
-    int ax, ay, bx, by;
-};
-
-// The swaps the controller accepts: a combination or an exchange that makes a match.
-std::vector<Swap> AcceptedSwaps(const std::vector<Board*>& cells);
 
 // Steps until the move has resolved back to Wait; the frames it took, or -1 past maxFrames.
 int StepUntilWait(MatchHarness& h, int maxFrames = 1200);

@@ -42,8 +42,9 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     ASSERT_TRUE(StageScene::Build(h.Scene()));
     MatchManager* match = MatchManager::Instance();
     ASSERT_NE(match, nullptr);
-    // The start-up runs first (the first run goes straight into stage 1).
-    for (int f = 0; f < 120 && !(match->m_CSD && match->m_MatchState == MatchState::Playing && match->m_StepType == StepType::Wait); ++f)
+    // The start-up runs first (the first run goes straight into stage 1); play begins when the
+    // goals window closes after 3 s.
+    for (int f = 0; f < 400 && !(match->m_CSD && match->m_MatchState == MatchState::Playing && match->m_StepType == StepType::Wait); ++f)
         h.Step();
     ASSERT_NE(match, nullptr);
     ASSERT_TRUE(match->m_CSD.has_value()) << "stage 1 did not load";

@@ -126,12 +126,12 @@ TEST(GPGS_Manager, ACloudRoundTripRestoresPlayedProgressOnAFreshDevice)
         EXPECT_EQ(cloud->description.rfind("Saved game at 2026-03-05T09:00:00Z", 0), 0u);
     }
     ServicesHarness fresh;
-    SecurityPlayerPrefs::SetString(StoreKeys::CurrenLanguage, "2");
-    SecurityPlayerPrefs::Save();
     fresh.gamesService->Store(kName, *cloud);
     fresh.games->LoginGPGS();
     fresh.Step();
     fresh.game->m_GameData.LoadData_PlayerPrefs(false);
+    SecurityPlayerPrefs::SetString(StoreKeys::CurrenLanguage, "2");
+    SecurityPlayerPrefs::Save();
     int refreshed = 0;
     GPGS_Manager::CloudLoaded = [&] { ++refreshed; };
     Load(fresh);

@@ -1,10 +1,12 @@
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "game/core/TableDataManager.h"
 #include "game/ui/FontManager.h"
 #include "game/ui/LabelTextSetter.h"
 #include "game/ui/TextLocalization.h"
 
+#include "engine/io/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UILabel.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -83,6 +86,33 @@ TEST_F(LocalizedLabelTest, ShownAndHiddenLabelsFollowALanguageChange)
     EXPECT_EQ(hidden.GetFont(), nullptr);  // no font manager: the label keeps its own face
 }
 
+TEST_F(LocalizedLabelTest, AMissingFaceLeavesTheLabelOnTheFallbackFacesWithItsGlyphs)
+{
+    // A resource folder without the two faces.
+    const std::filesystem::path previousRoot = engine::Resources::Root();
+    const auto previousFonts = FontManager::Fonts;
+    FontManager::Fonts.clear();
+    engine::Resources::SetRoot(testing_support::ScratchFolder() / "no_fonts");
+    TableDataManager::Instance().SetCurrentLanguage(Language::KO);
+    engine::UILabel& first = Label("first", true);
+    engine::UILabel& second = Label("second", true);
+    h.Step(2);
+    // The face is looked for once and remembered as missing; the labels use the default face.
+    ASSERT_EQ(FontManager::Fonts.count(FontManager::FontName_Ko_Regular), 1u);
+    EXPECT_EQ(FontManager::Fonts[FontManager::FontName_Ko_Regular], nullptr);
+    EXPECT_EQ(first.GetFont(), nullptr);
+    EXPECT_EQ(second.GetFont(), nullptr);
+    engine::FontLibrary& fonts = engine::FontLibrary::Instance();
+    for (char32_t c : {U'A', U'\uD55C', U'\u0E01', U'\u0915'}) {
+        engine::Font* picked = fonts.Pick(c, fonts.Default(false));
+        ASSERT_NE(picked, nullptr);
+        EXPECT_TRUE(picked->HasGlyph(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_FALSE(first.Layout().Lines().empty());
+    engine::Resources::SetRoot(previousRoot);
+    FontManager::Fonts = previousFonts;
+}
+
 TEST_F(LocalizedLabelTest, AFontManagerWithoutALabelDoesNothing)
 {
     engine::Object& o = h.Create("bare", root);
@@ -112,16 +142,16 @@ TEST_P(LabelTextSetterTest, ConvertsTheWrittenBreakAndWrapsArabic)
     EXPECT_EQ(LabelTextSetter::Convert(c.value, c.width, c.fontSize), c.expected);
 }
 
-// Width 600 at size 40 is capped to 35: 600 / 35 * 12 units, 17 characters a line; at size 20, 30.
+// Width 300 at size 40 is capped to 35: 300 / 35 * 12 units, 17 characters a line; at size 20, 30.
 INSTANTIATE_TEST_SUITE_P(Cases, LabelTextSetterTest,
     testing::Values(
-        SetterCase{false, "one\\ntwo", 600, 30, "one\ntwo"},
-        SetterCase{false, "", 600, 30, ""},
-        SetterCase{true, "12345", 60, 40, "12345"},
-        SetterCase{true, "aaaa bbbb cccc dddd eeee", 600, 40, "aaaa bbbb cccc\ndddd eeee"},
-        SetterCase{true, "aaaa bbbb cccc dddd eeee", 600, 20, "aaaa bbbb cccc dddd eeee"},
-        SetterCase{true, "aaaa\\nbbbb\ncccc", 600, 20, "aaaabbbbcccc"},
-        SetterCase{true, "[ff0000]aaaa bbbb cccc dddd[-]", 600, 40, "[ff0000]aaaa bbbb cccc\ndddd[-]"}),
+        SetterCase{false, "one\\ntwo", 300, 30, "one\ntwo"},
+        SetterCase{false, "", 300, 30, ""},
+        SetterCase{true, "12345", 30, 40, "12345"},
+        SetterCase{true, "aaaa bbbb cccc dddd eeee", 300, 40, "aaaa bbbb cccc\ndddd eeee"},
+        SetterCase{true, "aaaa bbbb cccc dddd eeee", 300, 20, "aaaa bbbb cccc dddd eeee"},
+        SetterCase{true, "aaaa\\nbbbb\ncccc", 300, 20, "aaaa bbbb cccc"},
+        SetterCase{true, "[ff0000]aaaa bbbb cccc dddd[-]", 300, 40, "[ff0000]aaaa bbbb cccc\ndddd[-]"}),
     [](const testing::TestParamInfo<SetterCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

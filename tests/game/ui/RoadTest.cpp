@@ -42,9 +42,10 @@ int StarsShown(const StageItem& item)
 }
 
 // Runs frames until the controller has a stage and play begins (at most 2 s).
+// Play begins when the goals window closes, 3 s after the stage starts.
 bool Playing(GameSceneHarness& h)
 {
-    for (int f = 0; f < 120; ++f) {
+    for (int f = 0; f < 300; ++f) {
         if (h.match->m_CSD && h.match->m_MatchState == MatchState::Playing)
             return true;
         h.engine.Step();

@@ -5,14 +5,17 @@
 #include "game/core/GameManager.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/StoreKeys.h"
+#include "game/core/TableDataManager.h"
 #include "game/services/GPGS_Manager.h"
 #include "game/ui/AgreementWindow.h"
 #include "game/ui/BigNoticeWindow.h"
+#include "game/ui/FontManager.h"
 #include "game/ui/GameCenterWindow.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/RateWindow.h"
 #include "game/ui/ShareWindow.h"
+#include "game/ui/TextLocalization.h"
 #include "game/ui/TwoButtonWindow.h"
 
 #include "engine/core/Object.h"
@@ -35,20 +38,6 @@
 namespace {
 
 std::string Text(const engine::UILabel* label) { return label ? label->Text() : "<no label>"; }
-
-// Links go to a recorder for the test's length.
-class LinkRecorder {
-public:
-    LinkRecorder()
-    {
-        auto recorder = std::make_unique<engine::RecordingUrlOpener>();
-        opener = recorder.get();
-        previous = engine::Device::SetUrlOpener(std::move(recorder));
-    }
-    ~LinkRecorder() { engine::Device::SetUrlOpener(std::move(previous)); }
-    engine::RecordingUrlOpener* opener;
-    std::unique_ptr<engine::UrlOpener> previous;
-};
 
 TEST(OneButtonWindow, SetUpFormsFillTextsCountAndPicture)
 {
@@ -122,7 +111,7 @@ TEST(NoticeWindow, TitledNoticeRunsItsActionAfterClosingAndTheExitOnlyCloses)
     auto* w = s.windows->Open<NoticeWindow>(WindowIds::notice_window);
     ASSERT_NE(w, nullptr);
     w->notice_setting("Saved.\\nThanks!", [&] { ++clicked; });
-    EXPECT_EQ(Text(w->m_titleTtxt), "Notice");
+    EXPECT_EQ(Text(s.Label(WindowIds::notice_window, "Ribbon/Title")), "Notice");
     EXPECT_EQ(Text(w->m_noticeTxt), "Saved.\nThanks!");
     ASSERT_TRUE(s.Click(WindowIds::notice_window, "Ok"));
     EXPECT_EQ(clicked, 1);
@@ -195,7 +184,7 @@ TEST(RateWindow, AcceptingStoresBothKeysAndOpensTheStorePageDecliningStoresNeith
     s.Settle();
     s.game->m_GameData.RateRecodeChk = false;
     auto* w = s.windows->Open<RateWindow>(WindowIds::rate_window);
-    EXPECT_EQ(Text(w->m_btnTxt), "Rate Now");
+    EXPECT_EQ(Text(s.Label(WindowIds::rate_window, "Rate/Label")), "Rate Now");
     ASSERT_TRUE(s.Click(WindowIds::rate_window, "Rate"));
     EXPECT_TRUE(s.game->m_GameData.RateRecodeChk);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt(StoreKeys::raterecodechk, 0), 1);
@@ -209,7 +198,7 @@ TEST(SmallPrompts, ShareStoresItsMarkAndTheBigNoticeCheckStoresWhenItWasSet)
     WindowTestScene s;
     auto* share = s.windows->Open<ShareWindow>(WindowIds::shar_window);
     ASSERT_NE(share, nullptr);
-    EXPECT_EQ(Text(share->m_noticeTxt), "Share the game with your friends!");
+    EXPECT_EQ(Text(s.Label(WindowIds::shar_window, "Box/Notice")), "Share the game with your friends!");
     ASSERT_TRUE(s.Click(WindowIds::shar_window, "Share"));
     EXPECT_TRUE(s.game->m_GameData.sharechk);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt(StoreKeys::sharechk, 0), 1);
@@ -245,8 +234,8 @@ TEST(GameCenterWindow, SignsInForTheScreenAskedThenShowsItAndSigningOutHidesNoth
 
     auto* w = s.windows->Open<GameCenterWindow>(WindowIds::game_center_window);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Text(w->m_leaderboard), "Leaderboards");
-    EXPECT_EQ(Text(w->m_title), "Game Service");
+    EXPECT_EQ(Text(s.Label(WindowIds::game_center_window, "Grid/Leaderboard/Label")), "Leaderboards");
+    EXPECT_EQ(Text(s.Label(WindowIds::game_center_window, "Ribbon/Title")), "Game Service");
     EXPECT_FALSE(w->m_logout->ActiveSelf());
     ASSERT_TRUE(s.Click(WindowIds::game_center_window, "Grid/Leaderboard"));
     EXPECT_TRUE(shown.empty());
@@ -266,3 +255,32 @@ TEST(GameCenterWindow, SignsInForTheScreenAskedThenShowsItAndSigningOutHidesNoth
 }
 
 } // namespace
+
+TEST(WindowTexts, ALanguageChangeReachesTheOpenWindowAtOnceAndTheClosedOneWhenItOpens)
+{
+    WindowTestScene s;
+    s.windows->Open(WindowIds::rate_window);
+    ASSERT_TRUE(s.Click(WindowIds::rate_window, "Exit"));
+    s.Settle();
+    ASSERT_FALSE(s.windows->IsActive(WindowIds::rate_window));
+    s.windows->Open(WindowIds::notice_window);
+    s.harness.Step(2);
+    const std::string englishTitle = Text(s.Label(WindowIds::notice_window, "Ribbon/Title"));
+
+    s.SetLanguage(Language::KO);
+    TextLocalization::ChangeCall.Raise();
+    const TableDataManager& tables = TableDataManager::Instance();
+    EXPECT_NE(tables.GetLocalizeText(190), englishTitle);
+    EXPECT_EQ(Text(s.Label(WindowIds::notice_window, "Ribbon/Title")), tables.GetLocalizeText(190));
+    EXPECT_EQ(Text(s.Label(WindowIds::notice_window, "Ok/Label")), tables.GetLocalizeText(11));
+    engine::Font* korean = s.Label(WindowIds::notice_window, "Ribbon/Title")->GetFont();
+    EXPECT_EQ(korean, FontManager::Fonts[FontManager::FontName_Ko_Regular]);
+
+    s.windows->Open(WindowIds::rate_window);
+    s.harness.Step(2);
+    EXPECT_EQ(Text(s.Label(WindowIds::rate_window, "Ribbon/Title")), tables.GetLocalizeText(5));
+    EXPECT_EQ(Text(s.Label(WindowIds::rate_window, "Rate/Label")), tables.GetLocalizeText(7));
+    EXPECT_EQ(s.Label(WindowIds::rate_window, "Rate/Label")->GetFont(), korean);
+    s.SetLanguage(Language::EN);
+    TextLocalization::ChangeCall.Raise();
+}

@@ -31,6 +31,8 @@ void SaveWindows(Shot size)
     const std::string suffix = std::to_string(size.width) + "x" + std::to_string(size.height);
     {
         const char* code = size.code;
+        // Past the game's start-up, which sets the device's language once.
+        s.harness.Advance(1.0f);
         s.SetLanguage(size.language);
         auto shot = [&](WindowIds id, const std::string& name) {
             // Past the opening pop.

@@ -17,6 +17,8 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/device/Device.h"
+#include "engine/device/RecordingUrlOpener.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Template.h"
@@ -54,6 +56,15 @@ void SpyWindowManager::ShowInterstitial(std::function<void()> done)
         done();
 }
 
+LinkRecorder::LinkRecorder()
+{
+    auto recorder = std::make_unique<engine::RecordingUrlOpener>();
+    opener = recorder.get();
+    previous = engine::Device::SetUrlOpener(std::move(recorder));
+}
+
+LinkRecorder::~LinkRecorder() { engine::Device::SetUrlOpener(std::move(previous)); }
+
 WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(width, height)
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
@@ -84,6 +95,8 @@ WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(widt
     tables.Load_LocalizingTable();
     harness.Create("SoundManager").AddComponent<SoundManager>();
     game = &harness.Create("GameManager").AddComponent<GameManager>();
+    // Only the interface is under test: no title, no stage start.
+    game->m_StartUp = false;
     game->SetGameState(GAMESTATE::WorldMap);
     tutorial = &harness.Create("Tutorial").AddComponent<TutorialManager>();
 
@@ -136,6 +149,13 @@ bool WindowTestScene::Click(WindowIds id, const std::string& path)
     button->Click();
     harness.Step();
     return true;
+}
+
+engine::UILabel* WindowTestScene::Label(WindowIds id, const std::string& path) const
+{
+    BaseWindow* window = windows->GetWindow(id);
+    engine::Object* object = window ? window->GetObject().Find(path) : nullptr;
+    return object ? object->GetComponent<engine::UILabel>() : nullptr;
 }
 
 std::vector<std::string> WindowTestScene::Stack() const

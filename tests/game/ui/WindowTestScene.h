@@ -13,13 +13,25 @@
 namespace engine {
 class Camera;
 class RecordingAudioBackend;
+class RecordingUrlOpener;
+class UILabel;
 class UIPanel;
+class UrlOpener;
 }
 
 class FrameCapture;
 class GameManager;
 class MatchManager;
 class TutorialManager;
+
+// Links go to a recorder for the test's length.
+class LinkRecorder {
+public:
+    LinkRecorder();
+    ~LinkRecorder();
+    engine::RecordingUrlOpener* opener = nullptr;
+    std::unique_ptr<engine::UrlOpener> previous;
+};
 
 // The shipped window manager with the advertisement facts set by the test, noting every
 // window asked for (also those without a template).
@@ -56,6 +68,8 @@ public:
     void Settle() { harness.Advance(0.5f); }
     // Clicks the button at a path below a window's root.
     bool Click(WindowIds id, const std::string& path);
+    // The label at a path below a window's root, or none.
+    engine::UILabel* Label(WindowIds id, const std::string& path) const;
     // The ids of the stacked windows with their depths, bottom first: "notice_window:10".
     std::vector<std::string> Stack() const;
     // The dimming background's panel, or none.

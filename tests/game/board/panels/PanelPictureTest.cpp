@@ -113,7 +113,7 @@ TEST(PanelPicture, BeltsCreatorsAndAJewelTreeInPlay)
     EXPECT_GT(running, 0);
     for (ConveyerBeltPanel* p : Board::ListConveyerBeltPanel) {
         ASSERT_NE(p->m_moveAnimator, nullptr);
-        EXPECT_NE(p->m_moveAnimator->GetComponent<engine::SpriteRenderer>()->GetSprite(), nullptr);
+        EXPECT_NE(p->m_moveAnimator->GetComponentInChildren<engine::SpriteRenderer>()->GetSprite(), nullptr);
     }
     capture.Draw();
     capture.Save("panels_in_play.png");

@@ -1,0 +1,30 @@
+#include "game/ui/ButtonBindings.h"
+
+#include "game/core/Debug.h"
+
+#include "engine/core/Object.h"
+#include "engine/io/TemplateFields.h"
+#include "engine/ui/UIButton.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ButtonBindings {
+
+void Bind(const engine::TemplateFields& fields, std::function<bool(const std::string&)> handler)
+{
+    const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
+    for (const auto& [path, method] : buttons.items()) {
+        engine::Object* o = fields.Root().Find(path);
+        engine::UIButton* button = o ? o->GetComponent<engine::UIButton>() : nullptr;
+        if (!button || !method.is_string()) {
+            Util::Debug::LogError("button missing or without a handler: " + path);
+            continue;
+        }
+        button->AddOnClick([handler, name = method.get<std::string>()](engine::Object&) {
+            if (!handler(name))
+                Util::Debug::LogError("no button handler " + name);
+        });
+    }
+}
+
+}  // namespace ButtonBindings

@@ -1,0 +1,222 @@
+#include "tools/player/StageReport.h"
+
+#include "tools/player/StageFeatures.h"
+
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::string Fixed(double v, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, v);
+    return buffer;
+}
+
+std::int64_t Round100(double v) { return static_cast<std::int64_t>(std::llround(v / 100.0) * 100); }
+
+} // namespace
+
+std::vector<PlayResult> StageReport::ReadPlays(const std::filesystem::path& file)
+{
+    std::vector<PlayResult> plays;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        PlayResult p;
+        int cleared = 0, broken = 0;
+        unsigned seed = 0;
+        if (std::sscanf(line.c_str(), "%d,%u,%d,%d,%d,%d,%d", &p.stage, &seed, &cleared, &p.movesLeft, &p.movesUsed,
+                &p.score, &broken) == 7) {
+            p.seed = seed;
+            p.cleared = cleared != 0;
+            p.broken = broken != 0;
+            plays.push_back(p);
+        }
+    }
+    return plays;
+}
+
+bool StageReport::WritePlays(const std::filesystem::path& file, std::vector<PlayResult> plays)
+{
+    std::sort(plays.begin(), plays.end(),
+        [](const PlayResult& a, const PlayResult& b) { return a.stage != b.stage ? a.stage < b.stage : a.seed < b.seed; });
+    std::ostringstream out;
+    out << "stage,seed,cleared,moves_left,moves_used,score,broken\n";
+    for (const PlayResult& p : plays)
+        out << p.stage << ',' << p.seed << ',' << p.cleared << ',' << p.movesLeft << ',' << p.movesUsed << ',' << p.score
+            << ',' << p.broken << '\n';
+    return engine::Files::WriteBytes(file, out.str());
+}
+
+std::vector<StageSummary> StageReport::Summarise(const std::vector<PlayResult>& plays)
+{
+    std::map<int, std::vector<const PlayResult*>> byStage;
+    for (const PlayResult& p : plays)
+        byStage[p.stage].push_back(&p);
+    std::vector<StageSummary> out;
+    for (const auto& [stage, list] : byStage) {
+        StageSummary s;
+        s.stage = stage;
+        std::vector<int> clearScores;
+        double left = 0, score = 0;
+        for (const PlayResult* p : list) {
+            ++s.plays;
+            s.broken += p->broken ? 1 : 0;
+            score += p->score;
+            if (p->cleared && !p->broken) {
+                ++s.clears;
+                left += p->movesLeft;
+                clearScores.push_back(p->score);
+            }
+        }
+        s.movesLeft = s.clears > 0 ? left / s.clears : 0;
+        s.score = s.plays > 0 ? score / s.plays : 0;
+        Stars(clearScores, s.stars);
+        out.push_back(s);
+    }
+    return out;
+}
+
+void StageReport::Stars(std::vector<int> scores, std::int64_t out[3])
+{
+    out[0] = out[1] = out[2] = 0;
+    if (scores.empty())
+        return;
+    std::sort(scores.begin(), scores.end());
+    auto at = [&](double share) {
+        double pos = share * static_cast<double>(scores.size() - 1);
+        std::size_t i = static_cast<std::size_t>(pos);
+        double rest = pos - static_cast<double>(i);
+        double next = i + 1 < scores.size() ? scores[i + 1] : scores[i];
+        return scores[i] + (next - scores[i]) * rest;
+    };
+    // The first star comes with any clear; the others ask for a good and a very good play.
+    out[0] = std::max<std::int64_t>(100, Round100(at(0.1) * 0.5));
+    out[1] = std::max(out[0] + 100, Round100(at(0.5)));
+    out[2] = std::max(out[1] + 100, Round100(at(0.9)));
+}
+
+std::vector<int> StageReport::ChapterStarts(const std::filesystem::path& plan)
+{
+    std::vector<int> starts;
+    std::ifstream in(plan);
+    std::string line;
+    bool chapter = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("chapter", 0) == 0) {
+            chapter = true;
+            continue;
+        }
+        int first = 0, last = 0;
+        if (chapter && std::sscanf(line.c_str(), "%d-%d", &first, &last) == 2) {
+            starts.push_back(first);
+            chapter = false;
+        }
+    }
+    return starts;
+}
+
+std::string StageReport::Chart(const std::vector<StageSummary>& summaries, const std::vector<int>& chapterStarts)
+{
+    const double width = 1500, height = 520, left = 60, right = 60, top = 40, bottom = 50;
+    const double plotW = width - left - right, plotH = height - top - bottom;
+    int last = 1;
+    double maxLeft = 1;
+    for (const StageSummary& s : summaries) {
+        last = std::max(last, s.stage);
+        maxLeft = std::max(maxLeft, s.movesLeft);
+    }
+    maxLeft = std::ceil(maxLeft / 5) * 5;
+    auto X = [&](double stage) { return left + (stage - 1) / std::max(1, last - 1) * plotW; };
+    auto Y = [&](double share) { return top + (1 - share) * plotH; };
+
+    std::ostringstream svg;
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+        << "\" viewBox=\"0 0 " << width << " " << height << "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+    svg << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    for (int c = 0; c < static_cast<int>(chapterStarts.size()); ++c) {
+        double x = X(chapterStarts[static_cast<std::size_t>(c)]);
+        double x2 = c + 1 < static_cast<int>(chapterStarts.size()) ? X(chapterStarts[static_cast<std::size_t>(c) + 1]) : X(last);
+        if (c % 2 == 1)
+            svg << "<rect x=\"" << Fixed(x, 1) << "\" y=\"" << top << "\" width=\"" << Fixed(x2 - x, 1) << "\" height=\"" << plotH
+                << "\" fill=\"#f1f3f8\"/>\n";
+        svg << "<text x=\"" << Fixed(x + 3, 1) << "\" y=\"" << top - 6 << "\" fill=\"#667\" font-size=\"10\">" << c + 1 << "</text>\n";
+    }
+    for (int i = 0; i <= 4; ++i) {
+        double y = Y(i / 4.0);
+        svg << "<line x1=\"" << left << "\" x2=\"" << width - right << "\" y1=\"" << Fixed(y, 1) << "\" y2=\"" << Fixed(y, 1)
+            << "\" stroke=\"#dde\"/>\n";
+        svg << "<text x=\"" << left - 6 << "\" y=\"" << Fixed(y + 4, 1) << "\" text-anchor=\"end\" fill=\"#1b5fb8\">" << i * 25
+            << "%</text>\n";
+        svg << "<text x=\"" << width - right + 6 << "\" y=\"" << Fixed(y + 4, 1) << "\" fill=\"#c2571a\">"
+            << Fixed(maxLeft * i / 4, 0) << "</text>\n";
+    }
+    for (int s = 1; s <= last; s += (last > 100 ? 20 : 5) - (s == 1 ? 1 : 0))
+        svg << "<text x=\"" << Fixed(X(s), 1) << "\" y=\"" << height - bottom + 16 << "\" text-anchor=\"middle\">" << s << "</text>\n";
+    // The two bars a stage must clear: every stage 30 %, the first twenty 80 %.
+    svg << "<line x1=\"" << left << "\" x2=\"" << width - right << "\" y1=\"" << Fixed(Y(0.3), 1) << "\" y2=\"" << Fixed(Y(0.3), 1)
+        << "\" stroke=\"#d33\" stroke-dasharray=\"6 4\"/>\n";
+    svg << "<line x1=\"" << left << "\" x2=\"" << Fixed(X(std::min(20, last)), 1) << "\" y1=\"" << Fixed(Y(0.8), 1) << "\" y2=\""
+        << Fixed(Y(0.8), 1) << "\" stroke=\"#d33\" stroke-dasharray=\"6 4\"/>\n";
+    auto line = [&](const char* colour, auto value) {
+        svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.6\" points=\"";
+        for (const StageSummary& s : summaries)
+            svg << Fixed(X(s.stage), 1) << "," << Fixed(Y(value(s)), 1) << " ";
+        svg << "\"/>\n";
+    };
+    line("#1b5fb8", [](const StageSummary& s) { return s.ClearRate(); });
+    line("#c2571a", [&](const StageSummary& s) { return s.movesLeft / maxLeft; });
+    svg << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\"" << plotH
+        << "\" fill=\"none\" stroke=\"#445\"/>\n";
+    svg << "<text x=\"" << left << "\" y=\"18\" font-size=\"15\" fill=\"#1b5fb8\">clear rate</text>\n";
+    svg << "<text x=\"" << left + 90 << "\" y=\"18\" font-size=\"15\" fill=\"#c2571a\">moves left when cleared</text>\n";
+    svg << "<text x=\"" << left + 290 << "\" y=\"18\" font-size=\"13\" fill=\"#667\">numbered bands: chapters; dashed: 30 % for every stage, 80 % for the first 20</text>\n";
+    svg << "<text x=\"" << width / 2 << "\" y=\"" << height - 12 << "\" text-anchor=\"middle\">stage</text>\n";
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+bool StageReport::Write(const std::filesystem::path& folder, const std::vector<StageSummary>& summaries,
+    const std::vector<Stage>& stages, int seeds, const std::vector<int>& chapterStarts)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    int under = 0, firstUnder = 0, broken = 0;
+    double rate = 0;
+    for (const StageSummary& s : summaries) {
+        rate += s.ClearRate();
+        broken += s.broken;
+        under += s.ClearRate() < 0.3 ? 1 : 0;
+        firstUnder += s.stage <= 20 && s.ClearRate() < 0.8 ? 1 : 0;
+    }
+    std::ostringstream md;
+    md << "# Stage report\n\n"
+       << "Written by the reference player (`./run stages-report`): every stage played over " << seeds
+       << " seeds, each move chosen by trying every legal swap one move ahead.\n"
+       << "Stars are drawn from the scores of the clears. Chart: [chart.svg](chart.svg).\n\n"
+       << "- stages: " << summaries.size() << "\n"
+       << "- mean clear rate: " << Fixed(summaries.empty() ? 0 : 100 * rate / summaries.size(), 1) << " %\n"
+       << "- stages under 30 %: " << under << "\n"
+       << "- of the first 20, under 80 %: " << firstUnder << "\n"
+       << "- plays that broke: " << broken << "\n\n"
+       << "| stage | mechanics | mission | moves | clear rate | moves left | mean score | stars |\n"
+       << "|---:|---|---|---:|---:|---:|---:|---|\n";
+    for (const StageSummary& s : summaries) {
+        const Stage* stage = s.stage >= 1 && s.stage <= static_cast<int>(stages.size()) ? &stages[static_cast<std::size_t>(s.stage) - 1] : nullptr;
+        md << "| " << s.stage << " | " << (stage ? StageFeatures::Summary(*stage) : "?") << " | "
+           << (stage ? StageFeatures::Missions(*stage) : "?") << " | " << (stage ? stage->limit_Move : 0) << " | "
+           << Fixed(100 * s.ClearRate(), 0) << " % | " << Fixed(s.movesLeft, 1) << " | " << Fixed(s.score, 0) << " | "
+           << s.stars[0] << " / " << s.stars[1] << " / " << s.stars[2] << " |\n";
+    }
+    return engine::Files::WriteBytes(folder / "README.md", md.str()) &&
+        engine::Files::WriteBytes(folder / "chart.svg", Chart(summaries, chapterStarts));
+}
