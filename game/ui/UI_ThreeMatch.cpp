@@ -413,7 +413,12 @@ bool UI_ThreeMatch::CashItemImpact(Board* board, CashItem c_item)
 
 engine::Task UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item)
 {
-    auto ability = [this, board, c_item] { CashItemImpact(board, c_item); };
+    // A use started in an earlier attempt lands nowhere and is counted nowhere.
+    const int attempt = m_cashAttempt;
+    auto ability = [this, board, c_item, attempt] {
+        if (attempt == m_cashAttempt)
+            CashItemImpact(board, c_item);
+    };
     switch (c_item) {
     case CashItem::Hammer:
         co_await Co_Hammer_Scene(board, ability);
@@ -427,7 +432,8 @@ engine::Task UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item)
     default:
         co_return;
     }
-    ++m_cashUseCnt[static_cast<std::size_t>(c_item)];
+    if (attempt == m_cashAttempt)
+        ++m_cashUseCnt[static_cast<std::size_t>(c_item)];
 }
 
 engine::Object* UI_ThreeMatch::TakeCashScene(const std::string& prefab, Board* board, bool turnable, float raise)
@@ -954,6 +960,7 @@ void UI_ThreeMatch::UI_Init()
 {
     GameManager* game = GameManager::Instance();
     // Boosters of the last attempt still in the air are gone with it, unpaid.
+    ++m_cashAttempt;
     m_cashPending = {};
     CashItemInit();
     for (int i = 0; i < static_cast<int>(m_cashItemLabels.size()); ++i)

@@ -238,6 +238,8 @@ private:
 
     // Boosters used on the board whose ability has not started yet, by kind.
     std::array<int, 3> m_cashPending{};
+    // Counts the stage starts, so a booster use can tell it outlived its attempt.
+    int m_cashAttempt = 0;
     engine::TweenHandle m_movePulse;
     engine::TaskHandle m_banner;
     ButtonLinks m_buttons;

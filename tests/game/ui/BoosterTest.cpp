@@ -10,11 +10,14 @@
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/StoreKeys.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MissionManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/ConsentForm.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/ui/ItemBuyWindow.h"
+#include "game/ui/LabelTextSetter.h"
+#include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/UI_ThreeMatch.h"
@@ -110,6 +113,33 @@ Before Look(StageRound& r, int x, int y)
             if (c->m_item && c->m_item->m_Color == cell->m_item->m_Color)
                 b.sameColour.push_back(See(c->m_item));
     return b;
+}
+
+// The device is online for the advertisements while it lives.
+struct NetworkUp {
+    NetworkUp() { engine::AppInfo::SetNetworkReachableOverride(true); }
+    ~NetworkUp() { engine::AppInfo::SetNetworkReachableOverride(std::nullopt); }
+};
+
+// Answers the advertisements' consent and waits until a rewarded video is ready; its network.
+LocalAdNetwork* ReadyRewarded(StageRound& r)
+{
+    AdManager* ads = AdManager::Instance();
+    auto* network = ads ? ads->GetObject().GetComponentInChildren<LocalAdNetwork>() : nullptr;
+    if (!network)
+        return nullptr;
+    if (network->m_rewardedVideoAd_Id.empty())
+        network->m_rewardedVideoAd_Id = "stage-test-rewarded";
+    ads->Init();
+    r.h.Step(3);
+    if (network->Consent())
+        network->Consent()->Answer(false);
+    for (int f = 0; f < 600 && !ads->IsAdRewardedReady(); ++f) {
+        if (f % 60 == 0)
+            ads->LoadRewardedVideo();
+        r.h.Step();
+    }
+    return ads->IsAdRewardedReady() ? network : nullptr;
 }
 
 } // namespace
@@ -245,21 +275,31 @@ TEST(Booster, TheCountDropsAtOnceAndIsPaidAtTheBlow)
     EXPECT_EQ(r.Display().m_cashUseCnt[0], 1);
 }
 
-// An aim or a blow that never lands costs nothing: leaving the stage while aiming, or while the
-// animation plays.
+// An aim or a blow that never lands costs nothing: leaving the stage or starting it again while
+// aiming, or while the animation plays.
 TEST(Booster, LeavingTheStageCostsNothing)
 {
-    for (bool midAnimation : {false, true}) {
-        SCOPED_TRACE(midAnimation ? "mid animation" : "while aiming");
+    struct Case {
+        const char* what;
+        bool midAnimation;
+        bool restart;
+    };
+    for (const Case& c : {Case{"leave while aiming", false, false}, Case{"leave mid animation", true, false},
+             Case{"restart while aiming", false, true}, Case{"restart mid animation", true, true}}) {
+        SCOPED_TRACE(c.what);
         StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
         Player p{r};
         r.h.Advance(3.2f);
         ASSERT_TRUE(r.Rest());
         p.Button(2);
-        if (midAnimation)
+        if (c.midAnimation)
             p.Cell(4, 2);
-        GameManager::Instance()->SetGameState(GAMESTATE::WorldMap);
+        if (c.restart)
+            r.Match().StartGame();
+        else
+            GameManager::Instance()->SetGameState(GAMESTATE::WorldMap);
         r.h.Advance(2.0f);
+        EXPECT_EQ(r.Display().m_cashUseCnt[2], 0);
         EXPECT_EQ(p.Stored(2), 3);
         EXPECT_EQ(PlayerAssetManager::Instance().GetItemCount(2), 3);
         EXPECT_EQ(r.Display().SelectCashItem, Aim::None);
@@ -304,33 +344,15 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
     EXPECT_EQ(UI_ThreeMatch::AdRewardSpriteName(4), "item_rainbow");
     EXPECT_EQ(UI_ThreeMatch::AdRewardSpriteName(5), "");
 
-    engine::AppInfo::SetNetworkReachableOverride(true);
-    struct Reset {
-        ~Reset() { engine::AppInfo::SetNetworkReachableOverride(std::nullopt); }
-    } reset;
+    NetworkUp up;
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     r.h.Advance(3.2f);
     ASSERT_TRUE(r.Rest());
     UI_ThreeMatch& d = r.Display();
     AdManager* ads = AdManager::Instance();
     ASSERT_NE(ads, nullptr);
-    auto* network = ads->GetObject().GetComponentInChildren<LocalAdNetwork>();
+    LocalAdNetwork* network = ReadyRewarded(r);
     ASSERT_NE(network, nullptr);
-    // The player answers the advertisements' consent form, if it is shown.
-    if (network->Consent())
-        network->Consent()->Answer(false);
-    if (network->m_rewardedVideoAd_Id.empty())
-        network->m_rewardedVideoAd_Id = "stage-test-rewarded";
-    ads->Init();
-    r.h.Step(3);
-    if (network->Consent())
-        network->Consent()->Answer(false);
-    for (int f = 0; f < 600 && !ads->IsAdRewardedReady(); ++f) {
-        if (f % 60 == 0)
-            ads->LoadRewardedVideo();
-        r.h.Step();
-    }
-    ASSERT_TRUE(ads->IsAdRewardedReady());
     network->behaviour.rewardedSeconds = 2;
     d.SetAdBtn();
     ASSERT_TRUE(d.m_adBtn->GetObject().ActiveSelf());
@@ -340,6 +362,8 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
     ASSERT_TRUE(r.Windows().IsActive(WindowIds::two_button_window));
     EXPECT_EQ(offer->m_imageSprite->AtlasName(), "board");
     EXPECT_EQ(offer->m_imageSprite->SpriteName(), "Mission_B");
+    // No further video loads after this one.
+    network->behaviour.failLoad[LocalAdNetwork::Rewarded] = true;
     offer->OnButton("OnOKClickButton");
     r.h.Step(3);
     ASSERT_TRUE(network && network->Overlay() && network->Overlay()->IsPlaying());
@@ -360,6 +384,15 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
     got->OnButton("OnOKClickButton");
     r.h.Advance(1.2f);
     EXPECT_EQ(bombs(), before + 1);
+    // Nothing to watch now: the notice, and no offer.
+    r.Windows().CloseAll();
+    r.h.Step(30);
+    ASSERT_FALSE(ads->IsAdRewardedReady());
+    d.AdClick();
+    r.h.Step(2);
+    ASSERT_TRUE(r.Windows().IsActive(WindowIds::notice_window));
+    EXPECT_EQ(r.Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->Text(), BaseWindow::LocalText(199));
+    EXPECT_FALSE(r.Windows().IsActive(WindowIds::two_button_window));
     // The other windows keep their own pictures.
     got = r.Windows().Open<OneButtonWindow>(WindowIds::one_button_window);
     got->SetUI(18, 252, 1, "gold_01", nullptr);
@@ -396,6 +429,8 @@ protected:
 TEST_P(BoosterScreenshot, AimedAndEachAnimation)
 {
     const Screen s = GetParam();
+    // Labels as the game shows them, written breaks included.
+    LabelTextSetter::Install();
     StageRound r(kStage, s.width, s.height, 4242, Language::EN,
         [&s](FrameCapture& c) { return LoadArt(c, s.height); }, Store());
     FrameCapture& capture = *r.capture;
@@ -416,15 +451,35 @@ TEST_P(BoosterScreenshot, AimedAndEachAnimation)
     const FrameCapture::Rgba dimmed = capture.Pixel(static_cast<int>(dim.x), static_cast<int>(dim.y) + s.height / 40);
     EXPECT_GT(lit.r + lit.g + lit.b, dimmed.r + dimmed.g + dimmed.b + 60);
 
+    // The offer of the advertisement piece with the offered piece's picture.
+    p.Button(1);
+    ASSERT_TRUE(r.Rest());
+    NetworkUp up;
+    ASSERT_NE(ReadyRewarded(r), nullptr);
+    r.Display().SetAdBtn();
+    r.Display().m_adRewardItem = 4;
+    r.h.Step(2);
+    r.h.Tap(r.Display().m_adBtn->GetTransform().Position(), game.m_uICamera);
+    ASSERT_TRUE(r.Windows().IsActive(WindowIds::two_button_window));
+    r.h.Step(30);
+    capture.Draw();
+    capture.Save(Name("booster_ad_offer"));
+    r.Windows().CloseAll();
+    r.h.Step(30);
+
     struct Shot {
         int booster, x, y;
         float after;
         const char* name;
     };
-    for (const Shot& shot : {Shot{0, 8, 3, 0.45f, "booster_hammer"}, Shot{1, 4, 3, 0.2f, "booster_bomb"},
-             Shot{2, 4, 2, 0.15f, "booster_lightning"}}) {
+    // More bread to clear than the boosters and their cascades can reach, so the stage goes on.
+    for (MissionInfo& goal : r.Missions().List_MsInfo_PC)
+        goal.count += 90;
+    for (const Shot& shot : {Shot{2, 4, 2, 0.15f, "booster_lightning"}, Shot{0, 8, 3, 0.45f, "booster_hammer"},
+             Shot{1, 4, 3, 0.2f, "booster_bomb"}}) {
         SCOPED_TRACE(shot.name);
         ASSERT_TRUE(r.Rest());
+        ASSERT_EQ(r.Match().m_MatchState, MatchState::Playing);
         if (r.Display().SelectCashItem != static_cast<Aim>(shot.booster))
             p.Button(shot.booster);
         p.Cell(shot.x, shot.y);
