@@ -415,9 +415,9 @@ engine::Task UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item)
 {
     // A use started in an earlier attempt lands nowhere and is counted nowhere.
     const int attempt = m_cashAttempt;
-    auto ability = [this, board, c_item, attempt] {
-        if (attempt == m_cashAttempt)
-            CashItemImpact(board, c_item);
+    bool landed = false;
+    auto ability = [this, board, c_item, attempt, &landed] {
+        landed = attempt == m_cashAttempt && CashItemImpact(board, c_item);
     };
     switch (c_item) {
     case CashItem::Hammer:
@@ -432,7 +432,7 @@ engine::Task UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item)
     default:
         co_return;
     }
-    if (attempt == m_cashAttempt)
+    if (landed && attempt == m_cashAttempt)
         ++m_cashUseCnt[static_cast<std::size_t>(c_item)];
 }
 

@@ -275,6 +275,46 @@ TEST(Booster, TheCountDropsAtOnceAndIsPaidAtTheBlow)
     EXPECT_EQ(r.Display().m_cashUseCnt[0], 1);
 }
 
+// Lightning whose piece became a colourless rainbow while the bolt came down finds nothing to
+// strike: the count shown comes back, nothing is paid and no use is counted.
+TEST(Booster, ABlowOnACellThatChangedCostsNothing)
+{
+    StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
+    Player p{r};
+    r.h.Advance(3.2f);
+    ASSERT_TRUE(r.Rest());
+    p.Button(2);
+    p.Cell(4, 2);
+    EXPECT_EQ(r.DisplayText("Bottom/C_Item3/Count"), "2");
+    r.Match().GetBoard(4, 2)->GenItem(ItemType::Rainbow, ColorType::None, false, false);
+    r.h.Advance(1.5f);
+    EXPECT_EQ(p.Stored(2), 3);
+    EXPECT_EQ(r.DisplayText("Bottom/C_Item3/Count"), "3");
+    EXPECT_EQ(r.Display().m_cashUseCnt[2], 0);
+    ASSERT_NE(r.Match().GetBoard(4, 2)->m_item, nullptr);
+    EXPECT_EQ(r.Match().GetBoard(4, 2)->m_item->m_ItemType, ItemType::Rainbow);
+}
+
+// The last hammer, once on its way to the board, cannot be aimed a second time.
+TEST(Booster, TheLastOneOnItsWayCannotBeAimedAgain)
+{
+    StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store({1, 3, 3}));
+    Player p{r};
+    r.h.Advance(3.2f);
+    ASSERT_TRUE(r.Rest());
+    p.Button(0);
+    p.Cell(4, 2);
+    ASSERT_EQ(r.Match().m_StepType, StepType::Wait) << "the swing is still in the air";
+    p.Button(0);
+    EXPECT_EQ(r.Display().SelectCashItem, Aim::None);
+    EXPECT_TRUE(r.Windows().IsActive(WindowIds::item_buy_window));
+    EXPECT_TRUE(r.Display().m_cashItemPlus[0]->ActiveSelf());
+    r.Windows().Close(WindowIds::item_buy_window);
+    r.h.Advance(2.0f);
+    EXPECT_EQ(p.Stored(0), 0);
+    EXPECT_EQ(r.Display().m_cashUseCnt[0], 1);
+}
+
 // An aim or a blow that never lands costs nothing: leaving the stage or starting it again while
 // aiming, or while the animation plays.
 TEST(Booster, LeavingTheStageCostsNothing)
