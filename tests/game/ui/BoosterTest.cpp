@@ -1,4 +1,5 @@
 #include "tests/game/ui/StageRoundFixture.h"
+#include "tests/support/RecordingEventLog.h"
 
 #include "game/board/Board.h"
 #include "game/board/Item.h"
@@ -37,6 +38,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,30 @@ TEST(Booster, TheLastOneOnItsWayCannotBeAimedAgain)
     r.h.Advance(2.0f);
     EXPECT_EQ(p.Stored(0), 0);
     EXPECT_EQ(r.Display().m_cashUseCnt[0], 1);
+}
+
+// The stage's end reports each booster kind used, with how often.
+TEST(Booster, TheStageEndReportsTheUses)
+{
+    StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
+    Player p{r};
+    r.h.Advance(3.2f);
+    ASSERT_TRUE(r.Rest());
+    for (int booster : {0, 2, 0}) {
+        p.Button(booster);
+        p.Cell(4, 1);
+        p.Settle();
+    }
+    auto owned = std::make_unique<RecordingEventLog>();
+    RecordingEventLog* log = owned.get();
+    std::unique_ptr<engine::EventLog> previous = engine::EventLog::Set(std::move(owned));
+    r.Match().SetMatchState(MatchState::GameClear);
+    std::vector<std::string> uses;
+    for (const std::string& line : log->Lines("analytics"))
+        if (line.rfind("Item_Use", 0) == 0)
+            uses.push_back(line);
+    engine::EventLog::Set(std::move(previous));
+    EXPECT_EQ(uses, (std::vector<std::string>{R"(Item_Use {"Stage":61,"CashItem_H":2})", R"(Item_Use {"Stage":61,"CashItem_L":1})"}));
 }
 
 // An aim or a blow that never lands costs nothing: leaving the stage or starting it again while
