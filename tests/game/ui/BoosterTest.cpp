@@ -539,8 +539,9 @@ TEST_P(BoosterScreenshot, AimedAndEachAnimation)
         const char* name;
     };
     // More bread to clear than the boosters and their cascades can reach, so the stage goes on.
-    for (MissionInfo& goal : r.Missions().List_MsInfo_PC)
-        goal.count += 90;
+    for (auto* goals : {&r.Missions().List_MsInfo_PC, &r.Missions().List_MsInfo_UI})
+        for (MissionInfo& goal : *goals)
+            goal.count += 90;
     for (const Shot& shot : {Shot{2, 4, 2, 0.15f, "booster_lightning"}, Shot{0, 8, 3, 0.45f, "booster_hammer"},
              Shot{1, 4, 3, 0.2f, "booster_bomb"}}) {
         SCOPED_TRACE(shot.name);
