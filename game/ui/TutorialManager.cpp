@@ -145,6 +145,9 @@ bool TutorialManager::Tutorial_Start(int stage, int start_page, int end_page)
     MatchMgr = MatchManager::Instance();
     // A page-end task of an earlier tutorial must not turn this one's pages.
     StopTask(m_pageEnd);
+    // A page still drawn (a stage started again over it) gives its openings back first.
+    if (isDirty)
+        Tutorial_Init(true);
     ApplyItemCover(stage, true, true);
     List_CurrentInfo.clear();
     CurrentInfoIndex = 0;

@@ -406,7 +406,8 @@ TEST_P(ShippedTutorial, EveryPageFitsItsStageAndAsksForARealSwap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedTutorial,
-    ::testing::Values(1, 7, 11, 15, 21, 25, 31, 41, 51, 61, 71, 81, 91, 101, 111, 121, 131, 141, 151, 161, 171, 181, 191),
+    ::testing::Values(1, 7, 11, 15, 21, 25, 31, 41, 51, 61, 71, 81, 91, 101, 111, 121, 131, 141, 151, 161, 171, 181, 191,
+        201, 211, 221, 231, 241, 251, 261),
     [](const ::testing::TestParamInfo<int>& info) { return "stage" + std::to_string(info.param); });
 
 namespace {
