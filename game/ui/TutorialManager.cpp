@@ -258,9 +258,11 @@ void TutorialManager::Tutorial_Set(const std::vector<TutorialInfo*>& list)
         UIMask* mask = TakeMask();
         if (!mask)
             continue;
+        // The page's shifts and extra sizes are in design cells; they follow the board's scale.
+        const float fx = cell.x / CellSize, fy = cell.y / CellSize;
         engine::Transform& t = mask->GetObject().GetTransform();
-        t.SetLocalPosition({corner.x + b.addPos.x, corner.y - b.addPos.y, 0});
-        mask->size = {b.addSize.x + cell.x, b.addSize.y + cell.y};
+        t.SetLocalPosition({corner.x + b.addPos.x * fx, corner.y - b.addPos.y * fy, 0});
+        mask->size = {b.addSize.x * fx + cell.x, b.addSize.y * fy + cell.y};
         mask->Build(0);
         if (b.touch) {
             const engine::Vec3 p = t.LocalPosition();

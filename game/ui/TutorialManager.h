@@ -20,6 +20,7 @@ class Board;
 class Item;
 class MatchManager;
 class TutorialInfo;
+class UIMask;
 
 // Runs the guided pages of a stage: dims the screen with openings over chosen cells and display
 // parts, shows the talk box, the finger and the arrow, checks the player's swap against the page,
@@ -104,7 +105,7 @@ private:
     // The page-end task.
     engine::Task Co_Tutorial_End();
     // An opening from the pool under the layer, or none.
-    class UIMask* TakeMask();
+    UIMask* TakeMask();
     void ShowFinger(const std::vector<engine::Vec3>& points);
     void ShowArrow(const engine::Vec3& centre, float halfHeight, bool below);
     void SetLabel(engine::Object* holder, int textId);

@@ -12,6 +12,7 @@
 #include "game/match/MatchManager.h"
 #include "game/ui/TutorialInfo.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UIMask.h"
 #include "game/ui/UI_ThreeMatch.h"
 
 #include "engine/core/Object.h"
@@ -320,6 +321,24 @@ TEST(TutorialPages, TheStageClearingBetweenPagesEndsTheTutorial)
     r.h.Step(30);
     EXPECT_FALSE(Tutorial().isTutorial);
     EXPECT_FALSE(Tutorial().Root->ActiveSelf());
+}
+
+// Openings wider than a cell follow the board's scale on a tall screen: two cells of bread are
+// covered by exactly two cells' width and height.
+TEST(TutorialPages, AnOpeningOfSeveralCellsSpansThemOnATallScreen)
+{
+    StageRound r(61, 1080, 2340);
+    Begin(r);
+    ASSERT_TRUE(Tutorial().isTutorial);
+    ASSERT_EQ(Tutorial().List_Mask.size(), 2u);
+    engine::Vec3 corner;
+    engine::Vec2 cell;
+    ASSERT_TRUE(Tutorial().CellOnLayer(2, 6, corner, cell));
+    const UIMask* mask = Tutorial().List_Mask[0].Get()->GetComponentInChildren<UIMask>(true);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NEAR(mask->size.x, 2 * cell.x, 0.01f);
+    EXPECT_NEAR(mask->size.y, 2 * cell.y, 0.01f);
+    EXPECT_NEAR(mask->GetTransform().LocalPosition().x, corner.x, 0.01f);
 }
 
 // A booster's stage uncovers its slot for good: stored at once, and still uncovered on the
