@@ -1,3 +1,5 @@
+#include "game/ui/TutorialInfo.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UITemplateTypes.h"
 
 #include "game/ui/HightController.h"
@@ -26,6 +28,8 @@
 void RegisterUITemplateTypes()
 {
     engine::Template::Register<TextLocalization>("TextLocalization");
+    engine::Template::Register<TutorialManager>("TutorialManager");
+    engine::Template::Register<TutorialInfo>("TutorialInfo");
     engine::Template::Register<FontManager>("FontManager");
     engine::Template::Register<HightController>("HightController");
     engine::Template::Register<FitController>("FitController");

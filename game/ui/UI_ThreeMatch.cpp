@@ -39,6 +39,8 @@
 #include "engine/ui/UITweenScale.h"
 #include "engine/ui/UIWidget.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -113,7 +115,13 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
     m_jellyMonText = fields.ObjectAt("m_jellyMonText");
     m_adBtn = fields.ComponentAt<engine::UIButton>("m_adBtn");
     m_bottomGrid = fields.ComponentAt<engine::UIGrid>("m_bottomGrid");
-    List_Tutorial_Target = WindowFields::Objects(fields, "List_Tutorial_Target");
+    List_Tutorial_Target.clear();
+    if (auto it = fields.Json().find("List_Tutorial_Target"); it != fields.Json().end() && it->is_array())
+        for (const auto& entry : *it) {
+            const std::string path = entry.is_object() ? entry.value("Obj", std::string()) : std::string();
+            if (!path.empty())
+                List_Tutorial_Target.push_back({entry.value("Stage", 0), entry.value("Page", 0), entry.value("Index", 0), fields.Root().Find(path)});
+        }
     PF_GetMissionItem = fields.String("PF_GetMissionItem", PF_GetMissionItem);
     PF_ScoreText = fields.String("PF_ScoreText", PF_ScoreText);
     PF_ComboText = fields.String("PF_ComboText", PF_ComboText);
@@ -954,6 +962,16 @@ void UI_ThreeMatch::ClearMissionItemAnim()
     for (const PoolHandle& handle : m_loadedMissionItemTemps)
         pool->Restore(handle);
     m_loadedMissionItemTemps.clear();
+}
+
+void UI_ThreeMatch::TutorialCashItemInit(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_cashItemCovers.size()))
+        return;
+    if (m_cashItemCovers[static_cast<std::size_t>(index)])
+        m_cashItemCovers[static_cast<std::size_t>(index)]->SetActive(false);
+    if (m_cashItemLabels[static_cast<std::size_t>(index)])
+        m_cashItemLabels[static_cast<std::size_t>(index)]->SetText(std::to_string(std::max(0, PlayerAssetManager::Instance().GetItemCount(index))));
 }
 
 void UI_ThreeMatch::UI_Init()

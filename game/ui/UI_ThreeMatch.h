@@ -4,6 +4,7 @@
 #include "game/core/MissionInfo.h"
 #include "game/core/PoolHandle.h"
 #include "game/ui/ButtonLinks.h"
+#include "game/ui/TutorialTarget.h"
 #include "game/ui/UI_Base.h"
 
 #include "engine/core/Math.h"
@@ -114,6 +115,8 @@ public:
     void ButtonClick(engine::Object& pressed);
     // Hides or returns every flying goal icon.
     void ClearMissionItemAnim();
+    // Uncovers and refreshes booster slot index once its tutorial has unlocked it.
+    virtual void TutorialCashItemInit(int index);
 
     // The look of the moves label: fast red beat under 6 moves (not in bonus time), else calm.
     void MovesAnimationSetting(bool useFast);
@@ -154,7 +157,8 @@ public:
     engine::Object* m_jellyMonText = nullptr;
     engine::UIButton* m_adBtn = nullptr;
     engine::UIGrid* m_bottomGrid = nullptr;
-    std::vector<engine::Object*> List_Tutorial_Target;
+    // Display parts the tutorial pages open, by stage, page and index.
+    std::vector<TutorialTarget> List_Tutorial_Target;
     // Templates of the pooled parts (scene settings; none shows nothing).
     std::string PF_GetMissionItem, PF_ScoreText, PF_ComboText, PF_BonusTime, PF_MoveWarning;
     std::string PF_Cash_Hammer, PF_Cash_Bomb, PF_Cash_Thunder;
