@@ -5,13 +5,26 @@
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/SoundManager.h"
 #include "game/core/StoreKeys.h"
+#include "game/core/PlayerAssetManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/ConsentForm.h"
+#include "game/services/LocalAdNetwork.h"
 #include "game/ui/Butterfly.h"
+#include "game/ui/ButtonAniManager.h"
+#include "game/ui/FitController.h"
+#include "game/ui/HightController.h"
+#include "game/ui/PlayAni.h"
+#include "game/ui/WorldMapUI.h"
+#include "game/ui/dailyrewardgoldani.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/UI_Main.h"
 #include "game/ui/UI_WorldMap.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/device/AppInfo.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +140,73 @@ TEST(SideMenuTest, MusicSwitch)
     EXPECT_TRUE(effect->Find("deco_EffectOff")->ActiveSelf());
 }
 
+// The small components the screens carry do their part in the running scene: while the
+// advertisements' consent is asked the start-up waits on the title, whose decorations come in
+// turn; the interface root fits the phone's width; on the map the pin bobs, the menu button
+// pops once, and the coin flight's last animation event counts the coins in.
+TEST(PlacedComponentsTest, RunOnTheTitleAndTheMap)
+{
+    GameSceneHarness h(testing_support::ScratchFolder() / "placed");
+    ReturningPlayer(3);
+    engine::AppInfo::SetNetworkReachableOverride(true);
+    h.Build();
+    h.engine.Step();
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    AdManager::Instance()->Init();
+    ASSERT_TRUE(AdManager::Instance()->IsAskingConsent());
+    engine::Object& title = UI_Main::Instance()->GetObject();
+    EXPECT_TRUE(title.Find("deco_Rays")->ActiveSelf());
+    EXPECT_FALSE(title.Find("deco_Caption")->ActiveSelf()) << "the caption comes 0.2 s after the rays";
+    h.engine.Advance(0.25f);
+    EXPECT_TRUE(title.Find("deco_RaysInner")->ActiveSelf());
+    EXPECT_TRUE(title.Find("deco_Caption")->ActiveSelf());
+    h.engine.Advance(2.0f);
+    EXPECT_TRUE(title.ActiveInHierarchy()) << "no screen comes up under the consent form";
+    EXPECT_FALSE(h.game->StartProcessDone());
+
+    engine::UIRoot* root = engine::UIRoot::Find(title);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetObject().GetComponent<FitController>(), nullptr);
+    EXPECT_TRUE(root->FitWidth());
+    EXPECT_FALSE(root->FitHeight());
+    EXPECT_NE(title.Find("Bottom_Anchor")->GetComponent<HightController>(), nullptr);
+
+    engine::Object* top = &title;
+    while (top->Parent())
+        top = top->Parent();
+    LocalAdNetwork* network = top->GetComponentInChildren<LocalAdNetwork>(true);
+    ASSERT_NE(network, nullptr);
+    ASSERT_NE(network->Consent(), nullptr);
+    network->Consent()->Answer(false);
+    engine::AppInfo::SetNetworkReachableOverride(false);
+    ToMap(h);
+    h.engine.Advance(1.0f);
+    engine::Object& map = UI_WorldMap::Instance()->GetObject();
+    PlayAni* bob = map.GetComponentInChildren<PlayAni>(true);
+    ASSERT_NE(bob, nullptr);
+    engine::Object* pin = &bob->GetObject();
+    EXPECT_TRUE(pin->GetComponent<engine::Animator>()->GetBool("Tip"));
+    EXPECT_EQ(pin->GetComponent<PlayAni>()->m_Play, AniPlay::Tip);
+    ButtonAniManager* button = Menu()->GetObject().Find("deco_MenuButton")->GetComponent<ButtonAniManager>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->button_pop) << "the pop's end event ran";
+    EXPECT_FALSE(button->m_animator->GetBool("BUTTON_POP"));
+    EXPECT_NE(Menu()->GetObject().GetComponent<HightController>(), nullptr);
+
+    WorldMapUI* bar = map.GetComponentInChildren<WorldMapUI>(true);
+    ASSERT_NE(bar, nullptr);
+    const int before = PlayerAssetManager::Instance().GetCoin();
+    bar->GoldSetting(50);
+    engine::Object* coin = bar->m_coinAniSprite;
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->GetComponent<dailyrewardgoldani>(), nullptr);
+    EXPECT_TRUE(coin->ActiveSelf());
+    h.engine.Advance(0.7f);
+    EXPECT_FALSE(coin->ActiveSelf()) << "the animation's end hid the coin";
+    h.engine.Advance(2.0f);
+    EXPECT_EQ(PlayerAssetManager::Instance().GetCoin(), before + 50);
+}
+
 struct ShotSize {
     int width, height;
 };
@@ -146,6 +226,8 @@ TEST_P(DecorationsScreenshot, TitleAndMap)
         fly->GetComponent<Butterfly>()->Play(true);
     for (int f = 0; f < 60 && UI_Main::Instance()->m_Process < 4; ++f)
         h.engine.Step();
+    // The decorations come in one after another; the last 0.2 s after the first.
+    h.engine.Advance(0.25f);
     h.Save("deco_title_" + tag + ".png");
     ToMap(h);
     MenuManager* menu = Menu();
