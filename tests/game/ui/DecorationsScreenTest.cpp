@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,6 +48,24 @@ void ToMap(GameSceneHarness& h)
         h.engine.Step();
     ASSERT_EQ(h.game->GetGameState(), GAMESTATE::WorldMap);
     h.FinishScroll();
+}
+
+// The internet is there while it lives; the advertisements then ask for consent on the title.
+struct Online {
+    Online() { engine::AppInfo::SetNetworkReachableOverride(true); }
+    ~Online() { engine::AppInfo::SetNetworkReachableOverride(false); }
+};
+
+// The consent form of the game scene's advertisements, asked now.
+ConsentForm* AskConsent(GameSceneHarness& h)
+{
+    AdManager::Instance()->Init();
+    engine::Object* top = &UI_Main::Instance()->GetObject();
+    while (top->Parent())
+        top = top->Parent();
+    LocalAdNetwork* network = top->GetComponentInChildren<LocalAdNetwork>(true);
+    (void)h;
+    return network ? network->Consent() : nullptr;
 }
 
 MenuManager* Menu()
@@ -148,11 +167,11 @@ TEST(PlacedComponentsTest, RunOnTheTitleAndTheMap)
 {
     GameSceneHarness h(testing_support::ScratchFolder() / "placed");
     ReturningPlayer(3);
-    engine::AppInfo::SetNetworkReachableOverride(true);
+    std::optional<Online> online{std::in_place};
     h.Build();
     h.engine.Step();
-    ASSERT_NE(AdManager::Instance(), nullptr);
-    AdManager::Instance()->Init();
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
     ASSERT_TRUE(AdManager::Instance()->IsAskingConsent());
     engine::Object& title = UI_Main::Instance()->GetObject();
     EXPECT_TRUE(title.Find("deco_Rays")->ActiveSelf());
@@ -171,14 +190,8 @@ TEST(PlacedComponentsTest, RunOnTheTitleAndTheMap)
     EXPECT_FALSE(root->FitHeight());
     EXPECT_NE(title.Find("Bottom_Anchor")->GetComponent<HightController>(), nullptr);
 
-    engine::Object* top = &title;
-    while (top->Parent())
-        top = top->Parent();
-    LocalAdNetwork* network = top->GetComponentInChildren<LocalAdNetwork>(true);
-    ASSERT_NE(network, nullptr);
-    ASSERT_NE(network->Consent(), nullptr);
-    network->Consent()->Answer(false);
-    engine::AppInfo::SetNetworkReachableOverride(false);
+    consent->Answer(false);
+    online.reset();
     ToMap(h);
     h.engine.Advance(1.0f);
     engine::Object& map = UI_WorldMap::Instance()->GetObject();
@@ -220,14 +233,19 @@ TEST_P(DecorationsScreenshot, TitleAndMap)
     const std::string tag = std::to_string(s.width) + "x" + std::to_string(s.height);
     GameSceneHarness h(testing_support::ScratchFolder() / tag, s.width, s.height, "en_US.UTF-8", true);
     ReturningPlayer(3);
+    std::optional<Online> online{std::in_place};
     h.Build();
+    h.engine.Step();
+    // The title stays while the consent is asked; its decorations come in one after another.
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
     // The butterfly rests 1 to 5 s before it comes in; this one is sent off at once.
     if (engine::Object* fly = UI_Main::Instance()->GetObject().Find("deco_Butterfly"))
         fly->GetComponent<Butterfly>()->Play(true);
-    for (int f = 0; f < 60 && UI_Main::Instance()->m_Process < 4; ++f)
-        h.engine.Step();
-    // The decorations come in one after another; the last 0.2 s after the first.
-    h.engine.Advance(0.25f);
+    h.engine.Advance(0.3f);
+    // Answered: the form goes at once, the title is still there for this frame.
+    consent->Answer(false);
+    online.reset();
     h.Save("deco_title_" + tag + ".png");
     ToMap(h);
     MenuManager* menu = Menu();
