@@ -9,13 +9,13 @@
 #include "game/services/AdManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/ui/ButtonBindings.h"
+#include "game/ui/FreeRewardOffer.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
@@ -57,7 +57,7 @@ void RewardBox::Hide()
 void RewardBox::Init()
 {
     const MatchManager* match = MatchManager::Instance();
-    const int r = engine::Random::Range(0, 100);
+    const int r = m_random.Range(0, 100);
     if (r < Percentage && match && match->m_StageIndex >= MatchDefine::RewardBoxStageMin) {
         Count = 0;
         m_Time = 0;
@@ -66,7 +66,7 @@ void RewardBox::Init()
     }
     engine::Tweens::Kill(m_Sequence);
     m_Sequence = {};
-    m_StartDelayTiem = engine::Random::Range(m_StartDelayTiemMin, m_StartDelayTiemMax);
+    m_StartDelayTiem = m_random.Range(m_StartDelayTiemMin, m_StartDelayTiemMax);
     if (m_ShaftObj)
         m_ShaftObj->GetTransform().SetLocalPosition({kOffscreenX, 0, 0});
     isPaly = false;
@@ -100,8 +100,8 @@ void RewardBox::PlayRewardBox(bool isMoveChoose)
     isPaly = true;
     ++Count;
     ChooseCurrentReward(isMoveChoose);
-    const float y0 = (engine::Random::Value() - 0.5f) * kSpreadY;
-    const float y1 = (engine::Random::Value() - 0.5f) * kSpreadY;
+    const float y0 = (m_random.Value() - 0.5f) * kSpreadY;
+    const float y1 = (m_random.Value() - 0.5f) * kSpreadY;
     if (m_ShaftObj) {
         engine::Transform& carrier = m_ShaftObj->GetTransform();
         carrier.SetLocalPosition({kOffscreenX, y0, 0});
@@ -146,7 +146,7 @@ const FreeBox* RewardBox::Pick(std::vector<FreeBox>& rows, bool second, int a)
 void RewardBox::ChooseCurrentReward(bool isMoveChoose)
 {
     std::vector<FreeBox>& rows = TableDataManager::Instance().m_FreeBoxlist;
-    const int a = engine::Random::Range(0, TotalWeight(rows, isMoveChoose));
+    const int a = m_random.Range(0, TotalWeight(rows, isMoveChoose));
     if (const FreeBox* row = Pick(rows, isMoveChoose, a))
         m_CurrentReward = *row;
     else
@@ -163,9 +163,12 @@ void RewardBox::OnRewardBoxClick()
 
 void RewardBox::ShowAd()
 {
-    AdManager* ads = AdManager::Instance();
-    if (!ads || !ads->IsAdRewardedReady())
+    if (!FreeRewardOffer::AdReady()) {
+        // As every rewarded offer does: the notice, and a new load for the next time.
+        Util::Debug::LogWarning("reward box: no rewarded advertisement is ready");
+        FreeRewardOffer::NoAdNotice();
         return;
+    }
     isPaly = false;
     // The offer closes first; the advertisement covers the screen after it.
     StartTask(Co_ShowAd(m_CurrentReward));

@@ -3,6 +3,7 @@
 #include "game/core/FreeBox.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/RandomStream.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 
@@ -32,6 +33,8 @@ public:
     int Percentage = 7;
     int VisibleTime = 7;
     engine::TweenHandle m_Sequence{};
+    // The box's own draws: they leave the board's stream, and so what a seed plays, unchanged.
+    engine::RandomStream m_random;
 
     // Where the carrier waits off the right edge, and how far the flight strays up or down.
     static constexpr float kOffscreenX = 650.0f;

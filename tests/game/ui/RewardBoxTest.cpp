@@ -30,6 +30,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,7 @@ TEST(RewardBoxDraw, TheMomentAndTheRewardFollowTheOddsOverManySeeds)
         r.Match().m_StageIndex = stage;
         int available = 0;
         for (int seed = 1; seed <= kStarts; ++seed) {
-            engine::Random::Seed(static_cast<std::uint32_t>(seed));
+            box.m_random.Seed(static_cast<std::uint32_t>(seed));
             box.Init();
             available += box.Count < box.MaxCount ? 1 : 0;
             EXPECT_GE(box.m_StartDelayTiem, 30);
@@ -135,12 +136,20 @@ TEST(RewardBoxDraw, TheMomentAndTheRewardFollowTheOddsOverManySeeds)
             EXPECT_NEAR(available / double(kStarts), 0.07, 0.01);
     }
 
+    // The box draws from a stream of its own: the board's stream, and so what a seed plays, is untouched.
+    engine::Random::Seed(99);
+    const std::uint32_t next = engine::Random::Next();
+    engine::Random::Seed(99);
+    box.Init();
+    box.PlayRewardBox(false);
+    EXPECT_EQ(engine::Random::Next(), next);
+
     const std::vector<FreeBox> table = TableDataManager::Instance().m_FreeBoxlist;
     ASSERT_GE(table.size(), 2u);
     const int total = RewardBox::TotalWeight(table, false);
     std::map<int, int> drawn;
     for (int seed = 1; seed <= kStarts; ++seed) {
-        engine::Random::Seed(static_cast<std::uint32_t>(seed * 7919));
+        box.m_random.Seed(static_cast<std::uint32_t>(seed * 7919));
         box.ChooseCurrentReward(false);
         ++drawn[box.m_CurrentReward.index];
     }
@@ -152,7 +161,7 @@ TEST(RewardBoxDraw, TheMomentAndTheRewardFollowTheOddsOverManySeeds)
 // the launch until the board rests; then the box crosses in three legs and is gone.
 TEST(RewardBoxFlight, LaunchesOnlyBetweenMovesAndCrossesTheScreen)
 {
-    StageRound r(23);
+    StageRound r(40);
     RewardBox& box = Box(r);
     r.h.Advance(3.2f);
     ASSERT_TRUE(r.Rest());
@@ -203,6 +212,7 @@ TEST(RewardBoxOffer, TheWatchedAdvertisementGrantsTheRowAndClosingGrantsNothing)
         FreeBox row;
         bool watch, early;
         int coins, booster1, moves;
+        bool ready = true;
     };
     const Case cases[] = {
         {Row(0, "gold_01", 100, 1), true, false, 100, 0, 0},
@@ -211,16 +221,21 @@ TEST(RewardBoxOffer, TheWatchedAdvertisementGrantsTheRowAndClosingGrantsNothing)
         // Closed before its end: the advertisement earned nothing.
         {Row(0, "gold_01", 100, 1), true, true, 0, 0, 0},
         {Row(0, "gold_01", 100, 1), false, false, 0, 0, 0},
+        // No advertisement to show: the notice says so and nothing is granted.
+        {Row(0, "gold_01", 100, 1), false, false, 0, 0, 0, false},
     };
-    const Online online;
     for (const Case& c : cases) {
+        // Without the internet no advertisement loads.
+        std::optional<Online> online;
+        if (c.ready)
+            online.emplace();
         StageRound r(23);
         RewardBox& box = Box(r);
         PlayerAssetManager& wallet = PlayerAssetManager::Instance();
         wallet.UpdateCoin(0, false);
         wallet.UpdateItem(1, 0);
-        LocalAdNetwork* network = AdReady(r);
-        ASSERT_NE(network, nullptr);
+        LocalAdNetwork* network = c.ready ? AdReady(r) : nullptr;
+        ASSERT_TRUE(network || !c.ready);
         r.h.Advance(3.2f);
         ASSERT_TRUE(r.Rest());
         TableDataManager::Instance().m_FreeBoxlist = {c.row};
@@ -235,8 +250,9 @@ TEST(RewardBoxOffer, TheWatchedAdvertisementGrantsTheRowAndClosingGrantsNothing)
         EXPECT_FALSE(Flying(box));
         EXPECT_EQ(r.OpenWindow(WindowIds::two_button_window)->GetObject().Find("Count")->GetComponent<engine::UILabel>()->Text(),
             "+" + std::to_string(c.row.reward));
-        ASSERT_TRUE(r.Click(WindowIds::two_button_window, c.watch ? "Ok" : "Cancel"));
-        EXPECT_FALSE(box.isPaly);
+        ASSERT_TRUE(r.Click(WindowIds::two_button_window, c.watch || !c.ready ? "Ok" : "Cancel"));
+        EXPECT_EQ(box.isPaly, !c.ready);
+        EXPECT_EQ(r.Windows().IsActive(WindowIds::notice_window), !c.ready);
         r.h.Step(3);
         if (c.watch) {
             AdOverlay* overlay = network->Overlay();
