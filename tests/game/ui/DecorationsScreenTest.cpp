@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/SoundManager.h"
+#include "game/match/MatchManager.h"
 #include "game/core/StoreKeys.h"
 #include "game/core/PlayerAssetManager.h"
 #include "game/services/AdManager.h"
@@ -218,6 +219,29 @@ TEST(PlacedComponentsTest, RunOnTheTitleAndTheMap)
     EXPECT_FALSE(coin->ActiveSelf()) << "the animation's end hid the coin";
     h.engine.Advance(2.0f);
     EXPECT_EQ(PlayerAssetManager::Instance().GetCoin(), before + 50);
+}
+
+// A first run asks for the advertisements' consent on the title and starts stage 1 only once
+// it is answered, so the form never stands over a stage the player did not ask for.
+TEST(FirstRunTest, TheConsentIsAnsweredOnTheTitleBeforeStageOne)
+{
+    GameSceneHarness h(testing_support::ScratchFolder() / "first");
+    std::optional<Online> online{std::in_place};
+    h.Build();
+    h.engine.Step();
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
+    h.engine.Advance(3.0f);
+    EXPECT_TRUE(UI_Main::Instance()->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(h.match->m_CSD.has_value()) << "no stage under the consent form";
+    EXPECT_TRUE(consent->GetObject().ActiveInHierarchy());
+    consent->Answer(true);
+    online.reset();
+    for (int f = 0; f < 300 && !h.match->m_CSD; ++f)
+        h.engine.Step();
+    ASSERT_TRUE(h.match->m_CSD.has_value());
+    EXPECT_EQ(h.match->m_StageIndex, 1);
+    EXPECT_FALSE(consent->GetObject().ActiveInHierarchy());
 }
 
 struct ShotSize {
