@@ -6,6 +6,7 @@
 #include "engine/core/RandomStream.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 #include <vector>
 
@@ -70,6 +71,7 @@ public:
 protected:
     void OnActivate() override { Init(); }
     void OnFrame() override;
+    void OnRelease() override { engine::Tweens::Kill(m_Sequence); }
 
 private:
     void Hide();
