@@ -15,6 +15,7 @@
 #include "game/ui/Butterfly.h"
 #include "game/ui/Sky.h"
 #include "game/ui/Rotate.h"
+#include "game/ui/RewardBox.h"
 #include "game/ui/Follow.h"
 #include "game/ui/RandomAnimation.h"
 #include "game/ui/ArchedText.h"
@@ -44,6 +45,7 @@ void RegisterUITemplateTypes()
     engine::Template::Register<Butterfly>("Butterfly");
     engine::Template::Register<Sky>("Sky");
     engine::Template::Register<Rotate>("Rotate");
+    engine::Template::Register<RewardBox>("RewardBox");
     engine::Template::Register<Follow>("Follow");
     engine::Template::Register<RandomAnimation>("RandomAnimation");
     engine::Template::Register<ArchedText>("ArchedText");
