@@ -115,8 +115,6 @@ public:
     void ButtonClick(engine::Object& pressed);
     // Hides or returns every flying goal icon.
     void ClearMissionItemAnim();
-    // Uncovers and refreshes booster slot index once its tutorial has unlocked it.
-    virtual void TutorialCashItemInit(int index);
 
     // The look of the moves label: fast red beat under 6 moves (not in bonus time), else calm.
     void MovesAnimationSetting(bool useFast);
