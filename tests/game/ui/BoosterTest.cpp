@@ -21,6 +21,7 @@
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TwoButtonWindow.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowManager.h"
 
@@ -58,6 +59,16 @@ std::function<void()> Store(std::array<int, 3> counts = {3, 3, 3}, std::array<bo
             SecurityPlayerPrefs::SetBool(StoreKeys::ItemCovers + std::to_string(i), covers[static_cast<std::size_t>(i)]);
         }
     };
+}
+
+// Plays past the goals window; the stage's tutorial page, whose dimming holds the board and the
+// buttons, is skipped.
+void Start(StageRound& r)
+{
+    r.h.Advance(3.2f);
+    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorial)
+        tutorial->OnClick_Skip();
+    ASSERT_TRUE(r.Rest());
 }
 
 // The player's fingers on the stage screen: booster buttons and board cells by where they are drawn.
@@ -201,8 +212,7 @@ TEST(Booster, ByTouchOnTheStageScreen)
         SCOPED_TRACE(c.what);
         StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store(c.counts, c.covers));
         Player p{r};
-        r.h.Advance(3.2f);
-        ASSERT_TRUE(r.Rest());
+        Start(r);
         const int before = p.Stored(c.booster);
         const Before look = Look(r, c.x, c.y);
         c.play(p);
@@ -257,8 +267,7 @@ TEST(Booster, TheCountDropsAtOnceAndIsPaidAtTheBlow)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     engine::Object* button = r.Display().GetObject().Find("Bottom/C_Item1");
     auto* back = button->GetComponent<engine::UIWidget>();
     const int depth = back->Depth();
@@ -283,8 +292,7 @@ TEST(Booster, ABlowOnACellThatChangedCostsNothing)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(2);
     p.Cell(4, 2);
     EXPECT_EQ(r.DisplayText("Bottom/C_Item3/Count"), "2");
@@ -302,8 +310,7 @@ TEST(Booster, TheLastOneOnItsWayCannotBeAimedAgain)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store({1, 3, 3}));
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(0);
     p.Cell(4, 2);
     ASSERT_EQ(r.Match().m_StepType, StepType::Wait) << "the swing is still in the air";
@@ -322,8 +329,7 @@ TEST(Booster, TheStageEndReportsTheUses)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     for (int booster : {0, 2, 0}) {
         p.Button(booster);
         p.Cell(4, 1);
@@ -355,8 +361,7 @@ TEST(Booster, LeavingTheStageCostsNothing)
         SCOPED_TRACE(c.what);
         StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
         Player p{r};
-        r.h.Advance(3.2f);
-        ASSERT_TRUE(r.Rest());
+        Start(r);
         p.Button(2);
         if (c.midAnimation)
             p.Cell(4, 2);
@@ -378,8 +383,7 @@ TEST(Booster, SlotsFollowTheWalletAndTheUnlock)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store({3, 0, 3}, {false, false, true}));
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     UI_ThreeMatch& d = r.Display();
     EXPECT_TRUE(d.m_cashItemPlus[1]->ActiveSelf());
     EXPECT_FALSE(d.m_cashItemLabels[1]->GetObject().ActiveSelf());
@@ -412,8 +416,7 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
 
     NetworkUp up;
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     UI_ThreeMatch& d = r.Display();
     AdManager* ads = AdManager::Instance();
     ASSERT_NE(ads, nullptr);
@@ -501,8 +504,7 @@ TEST_P(BoosterScreenshot, AimedAndEachAnimation)
         [&s](FrameCapture& c) { return LoadArt(c, s.height); }, Store());
     FrameCapture& capture = *r.capture;
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(1);
     r.h.Step(20);
     capture.Draw();
