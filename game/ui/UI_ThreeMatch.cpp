@@ -964,16 +964,6 @@ void UI_ThreeMatch::ClearMissionItemAnim()
     m_loadedMissionItemTemps.clear();
 }
 
-void UI_ThreeMatch::TutorialCashItemInit(int index)
-{
-    if (index < 0 || index >= static_cast<int>(m_cashItemCovers.size()))
-        return;
-    if (m_cashItemCovers[static_cast<std::size_t>(index)])
-        m_cashItemCovers[static_cast<std::size_t>(index)]->SetActive(false);
-    if (m_cashItemLabels[static_cast<std::size_t>(index)])
-        m_cashItemLabels[static_cast<std::size_t>(index)]->SetText(std::to_string(std::max(0, PlayerAssetManager::Instance().GetItemCount(index))));
-}
-
 void UI_ThreeMatch::UI_Init()
 {
     GameManager* game = GameManager::Instance();

@@ -61,7 +61,7 @@ public:
     // Shows a booster slot's count, or its purchase badge when none is left.
     void CashItemUpdate(int index);
     // A tutorial unlocked a booster: its cover goes and its slot is shown.
-    void TutorialCashItemInit(int index);
+    virtual void TutorialCashItemInit(int index);
     // Deselects the booster just used; the wallet is charged when its ability starts.
     void CashItemUseApply();
     // The advertisement button, shown exactly when a rewarded advertisement is ready.
@@ -115,8 +115,6 @@ public:
     void ButtonClick(engine::Object& pressed);
     // Hides or returns every flying goal icon.
     void ClearMissionItemAnim();
-    // Uncovers and refreshes booster slot index once its tutorial has unlocked it.
-    virtual void TutorialCashItemInit(int index);
 
     // The look of the moves label: fast red beat under 6 moves (not in bonus time), else calm.
     void MovesAnimationSetting(bool useFast);
