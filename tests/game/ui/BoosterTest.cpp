@@ -47,8 +47,9 @@ namespace {
 
 using Aim = UI_ThreeMatch::CashItem;
 
-// Stage 61: holes in the four corners, bread blocks (a panel, no piece) at (2,5), (3,5), (5,5) ...
-constexpr int kStage = 61;
+// Stage 63: holes in the four corners and at (4,4), bread blocks (a panel, no piece) at (0,6),
+// (1,7), (5,7) and (1,8); it has no tutorial pages in the way.
+constexpr int kStage = 63;
 
 // Boosters unlocked, three of each, unless a case says otherwise.
 std::function<void()> Store(std::array<int, 3> counts = {3, 3, 3}, std::array<bool, 3> covers = {false, false, false})
@@ -181,10 +182,10 @@ TEST(Booster, ByTouchOnTheStageScreen)
             Aim::None, false, 4, 2, Expect::RowAndColumnGone},
         {"lightning on a piece strikes its colour", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(4, 2); }, 2, true,
             Aim::None, false, 4, 2, Expect::ColourGone},
-        {"hammer on a bread panel", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(2, 5); }, 0, true, Aim::None,
-            false, 2, 5, Expect::BreadGone},
-        {"lightning on a panel without a piece is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(2, 5); }, 2,
-            false, Aim::Lightning, false, 2, 5, Expect::Unchanged},
+        {"hammer on a bread panel", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(5, 7); }, 0, true, Aim::None,
+            false, 5, 7, Expect::BreadGone},
+        {"lightning on a panel without a piece is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(5, 7); }, 2,
+            false, Aim::Lightning, false, 5, 7, Expect::Unchanged},
         {"hammer on an empty corner is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(0, 0); }, 0, false,
             Aim::Hammer, false, 1, 0, Expect::Unchanged},
         {"the button again cancels", {3, 3, 3}, {}, [](Player& p) { p.Button(1); p.Button(1); p.Cell(4, 2); }, 1, false,
@@ -344,7 +345,7 @@ TEST(Booster, TheStageEndReportsTheUses)
         if (line.rfind("Item_Use", 0) == 0)
             uses.push_back(line);
     engine::EventLog::Set(std::move(previous));
-    EXPECT_EQ(uses, (std::vector<std::string>{R"(Item_Use {"Stage":61,"CashItem_H":2})", R"(Item_Use {"Stage":61,"CashItem_L":1})"}));
+    EXPECT_EQ(uses, (std::vector<std::string>{R"(Item_Use {"Stage":63,"CashItem_H":2})", R"(Item_Use {"Stage":63,"CashItem_L":1})"}));
 }
 
 // An aim or a blow that never lands costs nothing: leaving the stage or starting it again while
