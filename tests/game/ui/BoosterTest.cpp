@@ -1,5 +1,6 @@
 #include "tests/game/ui/StageRoundFixture.h"
 #include "tests/support/RecordingEventLog.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "game/board/Board.h"
 #include "game/board/Item.h"
@@ -27,6 +28,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/Device.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
@@ -38,6 +40,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -416,7 +419,18 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
     EXPECT_EQ(UI_ThreeMatch::AdRewardSpriteName(5), "");
 
     NetworkUp up;
-    StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
+    // A returning player who answered the advertisements' consent before.
+    struct OwnDataFolder {
+        ~OwnDataFolder() { engine::Device::ResetDataFolder(); }
+    } own;
+    const auto answered = [] {
+        Store()();
+        const std::filesystem::path data = testing_support::TestOutputFolder() / "data";
+        std::filesystem::create_directories(data);
+        engine::Device::SetDataFolder(data);
+        std::ofstream(data / LocalAdNetwork::StateFileName()) << R"({"consent":"non_personalised"})";
+    };
+    StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, answered);
     Start(r);
     UI_ThreeMatch& d = r.Display();
     AdManager* ads = AdManager::Instance();
