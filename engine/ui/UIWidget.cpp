@@ -281,13 +281,15 @@ void UIWidget::Collect(DrawList& list)
     std::optional<SDL_Rect> clip = ClipOf(Panel(), list, hidden);
     if (hidden) return;
     Mat4 world = GetTransform().WorldMatrix();
+    Color plain;
+    const bool filled = PlainColour(plain);
     m_screen.clear();
     m_screen.reserve(m_mesh.vertices.size());
     for (const UIVertex& v : m_mesh.vertices) {
         // Whole pixels: text stays sharp, and the software rasteriser leaves no seams between
         // triangles that meet at fractional positions.
         Vec2 s = list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0}));
-        m_screen.push_back({{std::round(s.x), std::round(s.y)}, v.color, v.uv});
+        m_screen.push_back({{std::round(s.x), std::round(s.y)}, filled ? v.color * plain : v.color, v.uv});
     }
     if (clip) {
         // Wholly outside its panel's window (a row scrolled away): nothing to send.
@@ -301,7 +303,7 @@ void UIWidget::Collect(DrawList& list)
         if (x1 <= clip->x || y1 <= clip->y || x0 >= clip->x + clip->w || y0 >= clip->y + clip->h) return;
     }
     list.SetClip(clip);
-    list.AddMesh(GetSortKey(), texture, m_screen, m_mesh.indices);
+    list.AddMesh(GetSortKey(), filled ? nullptr : texture, m_screen, m_mesh.indices);
     list.SetClip(std::nullopt);
 }
 

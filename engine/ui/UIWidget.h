@@ -77,6 +77,9 @@ public:
 
     // The texture the triangles use; none draws nothing.
     virtual const Texture* MainTexture() const { return nullptr; }
+    // True when everything the widget shows of its texture is this one colour: it is then
+    // drawn as a filled area of that colour instead.
+    virtual bool PlainColour(Color& colour) const { (void)colour; return false; }
     // Fills the triangles in local units, colour and alpha of the widget included.
     virtual void Fill(UIMesh& mesh) { (void)mesh; }
 
