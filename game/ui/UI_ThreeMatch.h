@@ -61,7 +61,7 @@ public:
     // Shows a booster slot's count, or its purchase badge when none is left.
     void CashItemUpdate(int index);
     // A tutorial unlocked a booster: its cover goes and its slot is shown.
-    void TutorialCashItemInit(int index);
+    virtual void TutorialCashItemInit(int index);
     // Deselects the booster just used; the wallet is charged when its ability starts.
     void CashItemUseApply();
     // The advertisement button, shown exactly when a rewarded advertisement is ready.

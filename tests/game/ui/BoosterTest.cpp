@@ -21,6 +21,7 @@
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/TwoButtonWindow.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowManager.h"
 
@@ -46,8 +47,9 @@ namespace {
 
 using Aim = UI_ThreeMatch::CashItem;
 
-// Stage 61: holes in the four corners, bread blocks (a panel, no piece) at (2,5), (3,5), (5,5) ...
-constexpr int kStage = 61;
+// Stage 63: holes in the four corners and at (4,4), bread blocks (a panel, no piece) at (0,6),
+// (1,7), (5,7) and (1,8); it has no tutorial pages in the way.
+constexpr int kStage = 63;
 
 // Boosters unlocked, three of each, unless a case says otherwise.
 std::function<void()> Store(std::array<int, 3> counts = {3, 3, 3}, std::array<bool, 3> covers = {false, false, false})
@@ -58,6 +60,16 @@ std::function<void()> Store(std::array<int, 3> counts = {3, 3, 3}, std::array<bo
             SecurityPlayerPrefs::SetBool(StoreKeys::ItemCovers + std::to_string(i), covers[static_cast<std::size_t>(i)]);
         }
     };
+}
+
+// Plays past the goals window; the stage's tutorial page, whose dimming holds the board and the
+// buttons, is skipped.
+void Start(StageRound& r)
+{
+    r.h.Advance(3.2f);
+    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorial)
+        tutorial->OnClick_Skip();
+    ASSERT_TRUE(r.Rest());
 }
 
 // The player's fingers on the stage screen: booster buttons and board cells by where they are drawn.
@@ -170,10 +182,10 @@ TEST(Booster, ByTouchOnTheStageScreen)
             Aim::None, false, 4, 2, Expect::RowAndColumnGone},
         {"lightning on a piece strikes its colour", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(4, 2); }, 2, true,
             Aim::None, false, 4, 2, Expect::ColourGone},
-        {"hammer on a bread panel", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(2, 5); }, 0, true, Aim::None,
-            false, 2, 5, Expect::BreadGone},
-        {"lightning on a panel without a piece is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(2, 5); }, 2,
-            false, Aim::Lightning, false, 2, 5, Expect::Unchanged},
+        {"hammer on a bread panel", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(5, 7); }, 0, true, Aim::None,
+            false, 5, 7, Expect::BreadGone},
+        {"lightning on a panel without a piece is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(2); p.Cell(5, 7); }, 2,
+            false, Aim::Lightning, false, 5, 7, Expect::Unchanged},
         {"hammer on an empty corner is refused", {3, 3, 3}, {}, [](Player& p) { p.Button(0); p.Cell(0, 0); }, 0, false,
             Aim::Hammer, false, 1, 0, Expect::Unchanged},
         {"the button again cancels", {3, 3, 3}, {}, [](Player& p) { p.Button(1); p.Button(1); p.Cell(4, 2); }, 1, false,
@@ -201,8 +213,7 @@ TEST(Booster, ByTouchOnTheStageScreen)
         SCOPED_TRACE(c.what);
         StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store(c.counts, c.covers));
         Player p{r};
-        r.h.Advance(3.2f);
-        ASSERT_TRUE(r.Rest());
+        Start(r);
         const int before = p.Stored(c.booster);
         const Before look = Look(r, c.x, c.y);
         c.play(p);
@@ -257,8 +268,7 @@ TEST(Booster, TheCountDropsAtOnceAndIsPaidAtTheBlow)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     engine::Object* button = r.Display().GetObject().Find("Bottom/C_Item1");
     auto* back = button->GetComponent<engine::UIWidget>();
     const int depth = back->Depth();
@@ -283,8 +293,7 @@ TEST(Booster, ABlowOnACellThatChangedCostsNothing)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(2);
     p.Cell(4, 2);
     EXPECT_EQ(r.DisplayText("Bottom/C_Item3/Count"), "2");
@@ -302,8 +311,7 @@ TEST(Booster, TheLastOneOnItsWayCannotBeAimedAgain)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store({1, 3, 3}));
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(0);
     p.Cell(4, 2);
     ASSERT_EQ(r.Match().m_StepType, StepType::Wait) << "the swing is still in the air";
@@ -322,8 +330,7 @@ TEST(Booster, TheStageEndReportsTheUses)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     for (int booster : {0, 2, 0}) {
         p.Button(booster);
         p.Cell(4, 1);
@@ -338,7 +345,7 @@ TEST(Booster, TheStageEndReportsTheUses)
         if (line.rfind("Item_Use", 0) == 0)
             uses.push_back(line);
     engine::EventLog::Set(std::move(previous));
-    EXPECT_EQ(uses, (std::vector<std::string>{R"(Item_Use {"Stage":61,"CashItem_H":2})", R"(Item_Use {"Stage":61,"CashItem_L":1})"}));
+    EXPECT_EQ(uses, (std::vector<std::string>{R"(Item_Use {"Stage":63,"CashItem_H":2})", R"(Item_Use {"Stage":63,"CashItem_L":1})"}));
 }
 
 // An aim or a blow that never lands costs nothing: leaving the stage or starting it again while
@@ -355,8 +362,7 @@ TEST(Booster, LeavingTheStageCostsNothing)
         SCOPED_TRACE(c.what);
         StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
         Player p{r};
-        r.h.Advance(3.2f);
-        ASSERT_TRUE(r.Rest());
+        Start(r);
         p.Button(2);
         if (c.midAnimation)
             p.Cell(4, 2);
@@ -378,8 +384,7 @@ TEST(Booster, SlotsFollowTheWalletAndTheUnlock)
 {
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store({3, 0, 3}, {false, false, true}));
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     UI_ThreeMatch& d = r.Display();
     EXPECT_TRUE(d.m_cashItemPlus[1]->ActiveSelf());
     EXPECT_FALSE(d.m_cashItemLabels[1]->GetObject().ActiveSelf());
@@ -412,8 +417,7 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
 
     NetworkUp up;
     StageRound r(kStage, 720, 1280, 4242, Language::EN, {}, Store());
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     UI_ThreeMatch& d = r.Display();
     AdManager* ads = AdManager::Instance();
     ASSERT_NE(ads, nullptr);
@@ -501,8 +505,7 @@ TEST_P(BoosterScreenshot, AimedAndEachAnimation)
         [&s](FrameCapture& c) { return LoadArt(c, s.height); }, Store());
     FrameCapture& capture = *r.capture;
     Player p{r};
-    r.h.Advance(3.2f);
-    ASSERT_TRUE(r.Rest());
+    Start(r);
     p.Button(1);
     r.h.Step(20);
     capture.Draw();
