@@ -2,7 +2,10 @@
 
 #include "game/core/Debug.h"
 #include "game/core/TableDataManager.h"
+#include "game/ui/ButtonBindings.h"
+#include "game/ui/FontManager.h"
 #include "game/ui/IAniWindow.h"
+#include "game/ui/TextLocalization.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -11,18 +14,6 @@
 #include "engine/ui/UILabel.h"
 
 #include <utility>
-
-namespace {
-
-// A component of the object at a path below the template's root.
-template <class T>
-T* Below(const engine::TemplateFields& fields, const std::string& path)
-{
-    engine::Object* object = path.empty() ? &fields.Root() : fields.Root().Find(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-} // namespace
 
 void BaseWindow::Close()
 {
@@ -63,17 +54,21 @@ bool BaseWindow::OnButton(const std::string& method)
 
 void BaseWindow::Load(const engine::TemplateFields& fields)
 {
-    const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
-    for (const auto& [path, method] : buttons.items()) {
-        engine::UIButton* button = Below<engine::UIButton>(fields, path);
-        if (!button || !method.is_string()) {
-            Util::Debug::LogError("window button missing or without a handler: " + path);
+    ButtonBindings::Bind(fields, [this](const std::string& method) { return OnButton(method); });
+    // Fixed labels named by the template follow the language with its face.
+    const nlohmann::json& texts = fields.Json().value("texts", nlohmann::json::object());
+    for (const auto& [path, id] : texts.items()) {
+        engine::Object* object = path.empty() ? &fields.Root() : fields.Root().Find(path);
+        if (!object || !object->GetComponent<engine::UILabel>() || !id.is_number_integer()) {
+            Util::Debug::LogError("window text missing or without an id: " + path);
             continue;
         }
-        button->AddOnClick([this, name = method.get<std::string>()](engine::Object&) {
-            if (!OnButton(name))
-                Util::Debug::LogError("window has no button handler " + name);
-        });
+        TextLocalization* text = object->GetComponent<TextLocalization>();
+        if (!text)
+            text = &object->AddComponent<TextLocalization>();
+        text->TextIndex = id.get<int>();
+        if (!object->GetComponent<FontManager>())
+            object->AddComponent<FontManager>();
     }
 }
 

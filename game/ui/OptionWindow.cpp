@@ -2,6 +2,7 @@
 
 #include "game/core/Debug.h"
 #include "game/core/GameManager.h"
+#include "game/core/Loading.h"
 #include "game/core/TimeManager.h"
 #include "game/services/GPGS_Manager.h"
 #include "game/ui/NoticeWindow.h"
@@ -15,6 +16,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -89,16 +91,57 @@ void OptionWindow::Save() { Ask(191, &OptionWindow::SaveStep); }
 
 void OptionWindow::Load() { Ask(194, &OptionWindow::LoadStep); }
 
-void OptionWindow::SaveStep()
+void OptionWindow::SaveStep() { SignInThen(SaveGameType::Save); }
+
+void OptionWindow::LoadStep() { SignInThen(SaveGameType::Load); }
+
+void OptionWindow::SignInThen(SaveGameType type)
 {
-    if (GPGS_Manager* gpgs = GPGS_Manager::Instance())
-        gpgs->OpenSavedGame(kSavedGame, SaveGameType::Save, true, gpgs->bLogin, LoadingType::Circle);
+    StopTask(m_signIn);
+    m_signIn = StartTask(Co_SignIn(type));
 }
 
-void OptionWindow::LoadStep()
+engine::Task OptionWindow::Co_SignIn(SaveGameType type)
 {
+    ShowOverlay(true);
+    auto refused = std::make_shared<bool>(false);
     if (GPGS_Manager* gpgs = GPGS_Manager::Instance())
-        gpgs->OpenSavedGame(kSavedGame, SaveGameType::Load, true, gpgs->bLogin, LoadingType::Circle);
+        gpgs->LoginGPGS([refused](bool success) { *refused = !success; });
+    else
+        *refused = true;
+    for (int check = 0; check < SignInChecks; ++check) {
+        GPGS_Manager* gpgs = GPGS_Manager::Instance();
+            if (gpgs && gpgs->IsAuthenticated()) {
+            ShowOverlay(false);
+            gpgs->OpenSavedGame(kSavedGame, type, true, true, LoadingType::Circle);
+            co_return;
+        }
+        // A sign-in the service refused will not finish later: no point in waiting it out.
+        if (*refused)
+            break;
+        co_await engine::WaitSeconds{1.0f};
+    }
+    ShowOverlay(false);
+    Util::Debug::LogWarning("option: games-service sign-in failed, no cloud save or load");
+    WindowManager* manager = WindowManager::Instance();
+    if (NoticeWindow* notice = manager ? manager->Open<NoticeWindow>(WindowIds::notice_window) : nullptr)
+        notice->notice_setting(LocalText(TextSignInFailed), nullptr);
+}
+
+void OptionWindow::ShowOverlay(bool show)
+{
+    if (Loading* overlay = Loading::Instance())
+        overlay->SetShow(show, LoadingType::Circle);
+}
+
+void OptionWindow::OnDeactivate()
+{
+    // A sign-in left behind by a closed window takes its overlay with it.
+    if (IsTaskRunning(m_signIn)) {
+        StopTask(m_signIn);
+        ShowOverlay(false);
+    }
+    BackBaseWindow::OnDeactivate();
 }
 
 void OptionWindow::Support()

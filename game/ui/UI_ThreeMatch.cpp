@@ -10,10 +10,11 @@
 #include "game/services/AdManager.h"
 #include "game/ui/AdsHightController.h"
 #include "game/ui/Bezier.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/Text_Ani.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/TemplateLists.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -49,7 +50,7 @@ constexpr std::array<ComboCaption, 6> kComboCaptions{{{0, "compose_well_done"}, 
 template <class T, std::size_t N>
 void ReadArray(const engine::TemplateFields& fields, const std::string& key, std::array<T*, N>& out)
 {
-    std::vector<T*> read = WindowFields::Components<T>(fields, key);
+    std::vector<T*> read = TemplateLists::Components<T>(fields, key);
     for (std::size_t i = 0; i < N && i < read.size(); ++i)
         out[i] = read[i];
 }
@@ -81,7 +82,7 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
     m_threeMatchObject = fields.ObjectAt("m_threeMatchObject");
     m_topPoint = fields.ObjectAt("m_topPoint");
     m_bottomPoint = fields.ObjectAt("m_bottomPoint");
-    m_listGoalItem = WindowFields::Components<GoalItem>(fields, "m_listGoalItem");
+    m_listGoalItem = TemplateLists::Components<GoalItem>(fields, "m_listGoalItem");
     m_GoalGrid = fields.ComponentAt<engine::UIGrid>("m_GoalGrid");
     m_moveLabel = fields.ComponentAt<engine::UILabel>("m_moveLabel");
     m_scoreBase = fields.ObjectAt("m_scoreBase");
@@ -101,7 +102,7 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
     m_jellyMonText = fields.ObjectAt("m_jellyMonText");
     m_adBtn = fields.ComponentAt<engine::UIButton>("m_adBtn");
     m_bottomGrid = fields.ComponentAt<engine::UIGrid>("m_bottomGrid");
-    List_Tutorial_Target = WindowFields::Objects(fields, "List_Tutorial_Target");
+    List_Tutorial_Target = TemplateLists::Objects(fields, "List_Tutorial_Target");
     PF_GetMissionItem = fields.String("PF_GetMissionItem", PF_GetMissionItem);
     PF_ScoreText = fields.String("PF_ScoreText", PF_ScoreText);
     PF_ComboText = fields.String("PF_ComboText", PF_ComboText);
@@ -121,7 +122,12 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
             if (name.is_string())
                 m_BackSpriteName.push_back(name.get<std::string>());
     }
-    m_buttons.Load(fields);
+    ButtonBindings::Bind(fields, [this](const std::string& method, engine::Object& pressed) {
+        if (method != "ButtonClick")
+            return false;
+        ButtonClick(pressed);
+        return true;
+    });
     m_movesScale = fields.ComponentAt<engine::UITweenScale>("m_movesScale");
     m_movesRotate = fields.ComponentAt<engine::UITweenRotation>("m_movesRotate");
     m_movesAnimationLoopTime = fields.Float("m_movesAnimationLoopTime", m_movesAnimationLoopTime);
@@ -155,7 +161,6 @@ void UI_ThreeMatch::OnCreate()
     // Only a display with the advertisement button has a piece to offer.
     if (m_adBtn)
         m_adRewardItem = engine::Random::Range(0, 5);
-    m_buttons.Connect({{"ButtonClick", [this](engine::Object& pressed) { ButtonClick(pressed); }}}, "UI_ThreeMatch");
 }
 
 void UI_ThreeMatch::OnBegin()

@@ -3,7 +3,6 @@
 #include "game/core/BoardEnums.h"
 #include "game/core/MissionInfo.h"
 #include "game/core/PoolHandle.h"
-#include "game/ui/ButtonLinks.h"
 #include "game/ui/UI_Base.h"
 
 #include "engine/core/Math.h"
@@ -191,7 +190,6 @@ private:
 
     engine::TweenHandle m_movePulse;
     engine::TaskHandle m_banner;
-    ButtonLinks m_buttons;
 
     static inline UI_ThreeMatch* s_Instance = nullptr;
 };
