@@ -55,14 +55,15 @@ std::set<std::string> StageFeatures::Of(const Stage& stage)
     std::set<std::string> out;
     for (ItemType t : stage.items)
         out.insert("item:" + engine::EnumToString(t));
-    for (const Pannels& cell : stage.panels)
-        for (const PanelData& p : cell.listinfo) {
+    for (std::size_t i = 0; i < stage.panels.size(); ++i)
+        for (const PanelData& p : stage.panels[i].listinfo) {
             out.insert("panel:" + engine::EnumToString(p.paneltype));
             if (IsCreator(p.paneltype))
                 out.insert("creator:" + engine::EnumToString(p.paneltype));
             if (p.paneltype == PanelType::Warp_In)
                 out.insert("warp");
-            if (p.paneltype == PanelType::Stele)
+            // A tablet's shape is on its anchor, the cell whose value is its own index.
+            if (p.paneltype == PanelType::Stele && p.value == static_cast<int>(i))
                 out.insert("stele:" + engine::EnumToString(static_cast<SteleType>(p.defence)));
         }
     if (stage.DropDirs)

@@ -1,7 +1,8 @@
 // stageplayer [--stages A-B] [--seeds N] [--workers W] [--from DIR] [--report DIR] [--plan FILE]
 //             [--write-stars] [--csv FILE]
 //
-// Plays stages with the reference player over seeds 1..N and prints a line per stage:
+// Plays stages with the reference player over seeds 1..N and prints a line per stage
+// (--seeds 0 plays nothing and reports from the plays already in the --csv file):
 // clear rate, mean moves left over the clears, mean score. --from reads DIR/N.json
 // instead of the packed stages; --report writes the table and chart into DIR;
 // --write-stars puts the star scores drawn from the plays into the --from stage files.
@@ -13,6 +14,7 @@
 
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +43,10 @@ bool WriteStars(const fs::path& file, const StageSummary& s)
     std::string out = *text;
     for (int k = 0; k < 3; ++k) {
         const std::regex field("(\"scoreStar" + std::to_string(k + 1) + "\":\\s*)-?[0-9]+");
-        if (!std::regex_search(out, field))
+        std::smatch found;
+        if (!std::regex_search(out, found, field))
             return false;
-        out = std::regex_replace(out, field, "$1" + std::to_string(s.stars[k]), std::regex_constants::format_first_only);
+        out = found.prefix().str() + found[1].str() + std::to_string(s.stars[k]) + found.suffix().str();
     }
     return engine::Files::WriteBytes(file, out);
 }
@@ -81,7 +84,7 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    if (first < 1 || last < first || seeds < 1 || (writeStars && from.empty()))
+    if (first < 1 || last < first || seeds < 0 || (writeStars && from.empty()))
         return Usage();
 
     ReferencePlayer::Options options;
@@ -103,7 +106,7 @@ int main(int argc, char** argv)
     // Plays of other stages already in the CSV stay, so a few stages can be played again alone.
     if (!csv.empty())
         for (const PlayResult& p : StageReport::ReadPlays(csv))
-            if (p.stage < first || p.stage > last)
+            if (seeds == 0 || p.stage < first || p.stage > last)
                 plays.push_back(p);
     std::vector<StageSummary> summaries = StageReport::Summarise(plays);
     int under = 0;
@@ -115,8 +118,9 @@ int main(int argc, char** argv)
             static_cast<long long>(s.stars[1]), static_cast<long long>(s.stars[2]), s.broken ? "  BROKEN" : "");
         under += s.ClearRate() < (s.stage <= 20 ? 0.8 : 0.3) ? 1 : 0;
     }
-    std::printf("%zu plays of %zu stages in %.1f s on %d workers (%.2f plays per second); %d under their bar\n",
-        plays.size(), summaries.size(), seconds, workers, plays.size() / seconds, under);
+    if (!jobs.empty())
+        std::printf("%zu plays of %zu stages in %.1f s on %d workers (%.2f plays per second); %d under their bar\n",
+            plays.size(), summaries.size(), seconds, workers, plays.size() / seconds, under);
 
     if (!csv.empty()) {
         if (csv.has_parent_path())
@@ -137,7 +141,10 @@ int main(int argc, char** argv)
             std::optional<Stage> stage = text ? DataManager::Parse<Stage>(*text, fault) : std::nullopt;
             stages.push_back(stage.value_or(Stage{}));
         }
-        if (!StageReport::Write(report, summaries, stages, seeds, plan.empty() ? std::vector<int>{} : StageReport::ChapterStarts(plan)))
+        int played = 0;
+        for (const StageSummary& s : summaries)
+            played = std::max(played, s.plays);
+        if (!StageReport::Write(report, summaries, stages, played, plan.empty() ? std::vector<int>{} : StageReport::ChapterStarts(plan)))
             std::fprintf(stderr, "stageplayer: cannot write the report into %s\n", report.c_str());
     }
     return under == 0 ? 0 : 1;

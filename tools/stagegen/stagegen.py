@@ -21,7 +21,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-STAGES = os.path.join(ROOT, "assets", "stages")
+# STAGEGEN_OUT writes elsewhere, to try stages without touching the shipped ones.
+STAGES = os.environ.get("STAGEGEN_OUT") or os.path.join(ROOT, "assets", "stages")
 TUNING = os.path.join(HERE, "tuning.txt")
 
 COLOURS = ["RED", "YELLOW", "GREEN", "BLUE", "PURPLE", "ORANGE"]
