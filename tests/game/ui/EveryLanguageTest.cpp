@@ -17,12 +17,14 @@
 #include "engine/core/Object.h"
 #include "engine/io/Template.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/Unicode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -56,7 +58,7 @@ std::string Fault(engine::UILabel& label)
     const std::u32string letters = engine::Unicode::Decode(text);
     const engine::TextScript han = engine::FontLibrary::HanContext(letters);
     for (char32_t c : letters) {
-        if (c < 0x20 || engine::Unicode::IsSpace(c))
+        if (c < 0x20 || engine::Unicode::IsSpace(c) || c == engine::Unicode::WordBreak)
             continue;
         engine::Font* picked = fonts.Pick(c, face, han);
         if (!picked || !picked->HasGlyph(c)) {
@@ -65,6 +67,12 @@ std::string Fault(engine::UILabel& label)
             return std::string("no glyph for ") + code + " in " + text;
         }
     }
+    // Thai has no spaces: a label it wraps must mark its words, or it breaks inside them.
+    const std::size_t written = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (engine::Unicode::ScriptOf(letters.empty() ? U' ' : letters.front()) == engine::TextScript::Thai &&
+        label.Layout().Lines().size() > written &&
+        letters.find(engine::Unicode::WordBreak) == std::u32string::npos)
+        return "Thai wrapped without word marks: " + text;
     const engine::Vec2 printed = label.PrintedSize();
     if (label.GetOverflow() == engine::UILabel::Overflow::ShrinkContent ||
         label.GetOverflow() == engine::UILabel::Overflow::ClampContent) {
