@@ -20,6 +20,23 @@ SDL_Vertex ToSdl(const ScreenVertex& v)
 
 bool SamePoint(const SDL_FPoint& a, float x, float y) { return a.x == x && a.y == y; }
 
+// SDL draws two triangles that make an axis-aligned rectangle as a plain copy of the picture's
+// bounds, which loses a quarter turn of the picture (a sprite turned by 90 or 270 degrees).
+// Such a pair is moved off that path by a tenth of a pixel at one corner, too little to see.
+void KeepQuarterTurnOffTheCopyPath(const int* tri, SDL_Vertex* v)
+{
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            const SDL_Vertex &a = v[tri[i]], &b = v[tri[j]];
+            // A screen-level edge along which the picture's x does not change: turned.
+            if (tri[i] != tri[j] && a.position.y == b.position.y && a.position.x != b.position.x &&
+                a.tex_coord.x == b.tex_coord.x && a.tex_coord.y != b.tex_coord.y) {
+                v[tri[0]].position.x += 0.1f;
+                return;
+            }
+        }
+}
+
 // Two triangles that make an axis-aligned rectangle of one colour with its picture laid straight
 // on it are what SDL draws as one plain copy instead of rasterising both, when they meet along
 // the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
@@ -180,8 +197,11 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(m_indices.size()) - c.firstIndex;
-    for (int t = 0; t + 6 <= c.indexCount; t += 6)
+    for (int t = 0; t + 6 <= c.indexCount; t += 6) {
         PreferCopyDiagonal(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex], texture);
+        if (texture)
+            KeepQuarterTurnOffTheCopyPath(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex]);
+    }
 }
 
 void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices)

@@ -10,7 +10,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 
 #include <utility>

@@ -13,7 +13,7 @@ class TemplateFields;
 namespace ButtonBindings {
 
 // For each entry, a click on the button at the path calls handler(method); a handler that
-// returns false, or a path without a button, gives a log line.
+// returns false, or a path without a button, gives a log line. An empty path is the root.
 void Bind(const engine::TemplateFields& fields, std::function<bool(const std::string&)> handler);
 // As Bind, for a handler that also needs the pressed button's object.
 void Bind(const engine::TemplateFields& fields, std::function<bool(const std::string&, engine::Object&)> handler);

@@ -5,6 +5,7 @@
 #include "game/core/Loading.h"
 #include "game/core/TimeManager.h"
 #include "game/services/GPGS_Manager.h"
+#include "game/ui/CloudOverwritePrompt.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -91,7 +92,12 @@ void OptionWindow::Save() { Ask(191, &OptionWindow::SaveStep); }
 
 void OptionWindow::Load() { Ask(194, &OptionWindow::LoadStep); }
 
-void OptionWindow::SaveStep() { SignInThen(SaveGameType::Save); }
+void OptionWindow::SaveStep()
+{
+    // A newer copy in the cloud is replaced only when the player says so.
+    CloudOverwritePrompt::Install();
+    SignInThen(SaveGameType::Save);
+}
 
 void OptionWindow::LoadStep() { SignInThen(SaveGameType::Load); }
 
@@ -111,7 +117,7 @@ engine::Task OptionWindow::Co_SignIn(SaveGameType type)
         *refused = true;
     for (int check = 0; check < SignInChecks; ++check) {
         GPGS_Manager* gpgs = GPGS_Manager::Instance();
-            if (gpgs && gpgs->IsAuthenticated()) {
+        if (gpgs && gpgs->IsAuthenticated()) {
             ShowOverlay(false);
             gpgs->OpenSavedGame(kSavedGame, type, true, true, LoadingType::Circle);
             co_return;

@@ -287,7 +287,8 @@ def r_warp(b, rng, t, s):
 
 def r_creators(b, rng, t, s):
     kinds = ["Creator_Sprial", "Creator_TimeBomb", "Creator_Sprial_TimeBomb", "Creator_Key", "Creator_Food_Sprial",
-             "Creator_Food_TimeBomb", "Creator_Key_Food", "Creator_Key_TimeBomb", "Creator_Food", "Creator_Sprial"]
+             "Creator_Food_TimeBomb", "Creator_Key_Food", "Creator_Key_TimeBomb", "Creator_Food", "Creator_TimeBomb"]
+    # The group's first stage is drawn by hand, so its kind comes round again last.
     kind = kinds[s % len(kinds)]
     columns = rng.sample(range(9), 3)
     for x in columns:
@@ -337,16 +338,20 @@ def r_belt(b, rng, t, s):
         belt_path(b, ring, True)
 
 
+def place_square(b, kind, x0, y0, defence):
+    """A panel of two by two cells: part A top left, B right of it, C below, D below right."""
+    for k, (dx, dy) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):
+        b.block(x0 + dx + 9 * (y0 + dy), kind + "_" + "ABCD"[k], defence)
+
+
 def r_cake(b, rng, t, s):
     x0, y0 = rng.choice([(3, 5), (1, 6), (5, 6), (3, 3)])
-    for k, (dx, dy) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):
-        b.block(x0 + dx + 9 * (y0 + dy), "Cake_" + "ABCD"[k], 3)
+    place_square(b, "Cake", x0, y0, 3)
 
 
 def r_jeweltree(b, rng, t, s):
     x0, y0 = rng.choice([(3, 6), (1, 5), (5, 5), (3, 3)])
-    for k, (dx, dy) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):
-        b.block(x0 + dx + 9 * (y0 + dy), "JewelTree_" + "ABCD"[k], 1)
+    place_square(b, "JewelTree", x0, y0, 1)
     b.settings["JewelTreeItem"] = [["Line_X", "Line_Y", "Bomb", "Line_C"][(s + k) % 4] for k in range(4)]
 
 
@@ -488,6 +493,43 @@ MISSION_FLAGS = {"OrderN": "isOrderNMission", "OrderS": "isOrderSMission", "Wafe
 # Tokens: . piece  # hole  B2 bread (layers)  L1 lolly cage  I1 ice cage  W1 wafer  D donut
 #         S spiral  T time bomb  F fixed block  X1 cracker (colour)  O1 bottle  J jam  C1 ice cream
 #         R1 tree  M magic colour  G ring  Y mystery  H chameleon  K key  h ghost  m jelly monster
+#         v1 warp entrance (pair)  ^1 warp exit (pair)
+# An entry is (board, colours) or (board, colours, finish, missions): finish(board) adds what a
+# token cannot draw (drop directions, belts, shapes of several cells), missions replace the
+# group's own.
+
+
+def intro_gravity(b):
+    # Every piece comes in from the left and travels right along its row.
+    b.drops = [["L"] for _ in range(81)]
+    b.settings["isUseGravity"] = True
+
+
+def intro_creators(b):
+    for x in (2, 4, 6):
+        b.cover(x, "Creator_Sprial", 1)
+    b.settings.update(Spiral_MinExist=0, Spiral_MaxExist=3, Spiral_Interval=1, Spiral_SpawnCnt=1)
+
+
+def intro_belt(b):
+    belt_path(b, [(x, 4) for x in range(1, 8)], False)
+
+
+def intro_cake(b):
+    place_square(b, "Cake", 3, 4, 3)
+
+
+def intro_jeweltree(b):
+    place_square(b, "JewelTree", 3, 4, 1)
+    b.settings["JewelTreeItem"] = ["Line_X", "Line_Y", "Line_X", "Line_Y"]
+
+
+def intro_stele(b):
+    place_stele(b, 3, 3, 5, 1)
+
+
+# A full field with its corners cut, for the shapes drawn by a finishing step.
+OPEN_FIELD = ("# . . . . . . . #\n" + ". . . . . . . . .\n" * 7 + "# . . . . . . . #")
 
 INTROS = {
     1: ("# # . . . . . # #\n# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
@@ -506,6 +548,23 @@ INTROS = {
           ". . . . . . . . .\n. . . . J . . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
     161: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
           ". . . . . . . . .\n. . . C1 C1 C1 . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
+    201: ("# # # # # # # # #\n# # # # # # # # #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+          ". . . . . . . . .\n. . . . . . . . .\n# # # # # # # # #\n# # # # # # # # #", 4, intro_gravity,
+          [("OrderN", "Red", 20), ("OrderN", "Blue", 20)]),
+    211: ("# . . . . . . . #\n# . . . . . . . #\n# . . . . . . . #\n# v1 v2 v3 v4 v5 v6 v7 #\n# # # # # # # # #\n"
+          "# ^1 ^2 ^3 ^4 ^5 ^6 ^7 #\n# . I1 . I1 . I1 . #\n# . . . . . . . #\n# . . . . . . . #", 4, None,
+          [("OrderN", "IceCage", 3)]),
+    221: ("# . . . . . . . #\n# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+          ". . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #\n# # . . . . . # #", 4, intro_creators,
+          [("OrderN", "Spiral", 6)]),
+    231: (OPEN_FIELD, 4, intro_belt,
+          [("OrderN", "Green", 28)]),
+    241: (OPEN_FIELD, 4, intro_cake,
+          [("OrderN", "Blue", 28)]),
+    251: (OPEN_FIELD, 4, intro_jeweltree,
+          [("OrderN", "Yellow", 28)]),
+    261: (OPEN_FIELD, 4, intro_stele,
+          [("Stele", "Stele", 1)]),
 }
 
 TOKENS = {
@@ -519,6 +578,7 @@ TOKENS = {
     "G": lambda b, i, n: b.cover(i, "Ring", 7), "Y": lambda b, i, n: b.piece(i, "Mystery"),
     "H": lambda b, i, n: b.piece(i, "Chameleon"), "K": lambda b, i, n: b.piece(i, "Key"),
     "h": lambda b, i, n: b.piece(i, "Ghost", "None"), "m": lambda b, i, n: b.piece(i, "JellyMon"),
+    "v": lambda b, i, n: b.cover(i, "Warp_In", n, n), "^": lambda b, i, n: b.cover(i, "Warp_Out", n, n),
 }
 
 
@@ -589,10 +649,14 @@ def make_stage(n, t, mech, goals):
     intro = INTROS.get(n)
     if intro:
         draw(b, intro[0])
+        if len(intro) > 2 and intro[2]:
+            intro[2](b)
     else:
         for m in mech:
             RECIPES[m](b, rng, t, n)
     colours = intro[1] if intro else (4 if n <= 20 or (t < 0.3 and n < 120) else 5)
+    if intro and len(intro) > 3:
+        return b, colours, intro[3]
     missions = []
     for g in goals:
         missions += MISSIONS[g](b, rng, t, n, colours)
