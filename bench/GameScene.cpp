@@ -7,11 +7,13 @@
 #include "game/match/StageScene.h"
 
 #include "engine/core/Random.h"
+#include "engine/device/Device.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ctime>
 #include <utility>
 
@@ -19,6 +21,8 @@ namespace {
 
 void Prepare(GameScene& s, bool draw)
 {
+    // Progress the bench makes stays out of the player's own.
+    engine::Device::SetDataFolder(std::filesystem::temp_directory_path() / "threematch-bench-data");
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     s.engine = std::make_unique<engine::Engine>();
     s.engine->SetBackend(&s.backend);
@@ -36,8 +40,16 @@ void Prepare(GameScene& s, bool draw)
 GameScene::GameScene(int stage, bool draw)
 {
     Prepare(*this, draw);
-    StageScene::Build(engine->CurrentScene(), stage);
+    // The scene as the game builds it; the stage is started here rather than after the
+    // start-up, which may wait for the player.
+    StageScene::Build(engine->CurrentScene());
+    for (int i = 0; i < 5; ++i)
+        engine->RunFrame();
     match = MatchManager::Instance();
+    match->StartGame(stage);
+    engine->RunFrame();
+    engine->RunFrame();
+    match->SetMatchState(MatchState::Playing);
     RunToWait();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,7 @@ void BM_WindowFrames(benchmark::State& state)
     for (auto _ : state) {
         fs::remove_all(cache);
         engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+        engine::Device::SetDataFolder(cache / "data");
         auto start = Clock::now();
         engine::SdlBackend::Options options;
         options.width = 720;
@@ -77,7 +79,7 @@ void BM_WindowFrames(benchmark::State& state)
             engine.SetBackend(backend.get());
             engine.SetScreenSize(renderer.Width(), renderer.Height());
             engine::Atlas::LoadAll(renderer.Handle(), atlases, scale, cache);
-            StageScene::Build(engine.CurrentScene(), 1);
+            StageScene::Build(engine.CurrentScene());
             backend->Run(engine, 1);
             return Since(t);
         };
@@ -93,6 +95,9 @@ void BM_WindowFrames(benchmark::State& state)
             engine::Engine engine;
             warm = firstFrame(engine);
             MatchManager* match = MatchManager::Instance();
+            match->StartGame(1);
+            backend->Run(engine, 2);
+            match->SetMatchState(MatchState::Playing);
 
             std::vector<double> intervals;
             auto frames = [&](int count, auto&& until) {

@@ -9,7 +9,7 @@ namespace engine {
 class AudioClip {
 public:
     // A clip decoded by the current backend under this id (Get and FromBytes make them).
-    AudioClip(std::string name, int id, float length) : name_(std::move(name)), id_(id), length_(length) {}
+    AudioClip(std::string name, int id, float length) : m_name(std::move(name)), m_id(id), m_length(length) {}
 
     // The clip of that name, loaded on first use into the current backend; none (logged once) when missing.
     static AudioClip* Get(const std::string& name);
@@ -21,16 +21,16 @@ public:
     static void UnloadAll();
 
     // The name it is found by.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return m_name; }
     // Backend id of the decoded samples.
-    int Id() const { return id_; }
+    int Id() const { return m_id; }
     // Length in seconds.
-    float Length() const { return length_; }
+    float Length() const { return m_length; }
 
 private:
-    std::string name_;
-    int id_;
-    float length_;
+    std::string m_name;
+    int m_id;
+    float m_length;
 };
 
 } // namespace engine

@@ -12,29 +12,29 @@ AudioSource::~AudioSource()
 
 void AudioSource::SetVolume(float volume)
 {
-    volume_ = volume;
-    if (voice_.Valid())
-        AudioBackend::Current().SetVolume(voice_, volume);
+    m_volume = volume;
+    if (m_voice.Valid())
+        AudioBackend::Current().SetVolume(m_voice, volume);
 }
 
 void AudioSource::Play()
 {
     Stop();
-    if (!clip_)
+    if (!m_clip)
         return;
-    voice_ = AudioBackend::Current().Play(clip_->Id(), loop_, volume_, pitch_);
+    m_voice = AudioBackend::Current().Play(m_clip->Id(), m_loop, m_volume, m_pitch);
 }
 
 void AudioSource::Stop()
 {
-    if (voice_.Valid())
-        AudioBackend::Current().Stop(voice_);
-    voice_ = {};
+    if (m_voice.Valid())
+        AudioBackend::Current().Stop(m_voice);
+    m_voice = {};
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return voice_.Valid() && AudioBackend::Current().IsPlaying(voice_);
+    return m_voice.Valid() && AudioBackend::Current().IsPlaying(m_voice);
 }
 
 void AudioSource::OnActivate()
@@ -48,10 +48,10 @@ void AudioSource::OnDeactivate() { Stop(); }
 void AudioSource::Load(const TemplateFields& fields)
 {
     if (fields.Has("clip"))
-        clip_ = AudioClip::Get(fields.String("clip"));
-    loop_ = fields.Bool("loop", loop_);
-    volume_ = fields.Float("volume", volume_);
-    pitch_ = fields.Float("pitch", pitch_);
+        m_clip = AudioClip::Get(fields.String("clip"));
+    m_loop = fields.Bool("loop", m_loop);
+    m_volume = fields.Float("volume", m_volume);
+    m_pitch = fields.Float("pitch", m_pitch);
     playOnAwake = fields.Bool("playOnAwake", playOnAwake);
 }
 

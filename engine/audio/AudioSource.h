@@ -15,19 +15,19 @@ public:
     ~AudioSource() override;
 
     // The clip Play starts, or none.
-    AudioClip* Clip() const { return clip_; }
-    void SetClip(AudioClip* clip) { clip_ = clip; }
+    AudioClip* Clip() const { return m_clip; }
+    void SetClip(AudioClip* clip) { m_clip = clip; }
     // Whether the clip starts again at its end.
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    bool Loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; }
     // Volume 0..1.
-    float Volume() const { return volume_; }
+    float Volume() const { return m_volume; }
     // Also changes a voice already playing, so fades can be run by changing it every frame.
     void SetVolume(float volume);
     // Playback speed (1: as recorded).
-    float Pitch() const { return pitch_; }
+    float Pitch() const { return m_pitch; }
     // Applies from the next Play.
-    void SetPitch(float pitch) { pitch_ = pitch; }
+    void SetPitch(float pitch) { m_pitch = pitch; }
 
     // Starts the clip from its beginning (stopping what this source played before).
     void Play();
@@ -48,11 +48,11 @@ protected:
     void OnRelease() override;
 
 private:
-    AudioClip* clip_ = nullptr;
-    bool loop_ = false;
-    float volume_ = 1.0f;
-    float pitch_ = 1.0f;
-    AudioBackend::Voice voice_;
+    AudioClip* m_clip = nullptr;
+    bool m_loop = false;
+    float m_volume = 1.0f;
+    float m_pitch = 1.0f;
+    AudioBackend::Voice m_voice;
 };
 
 } // namespace engine

@@ -52,15 +52,15 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(int channels)
 }
 
 MixerAudioBackend::MixerAudioBackend(int frequency, int channelCount, int channels)
-    : frequency_(frequency), deviceChannels_(channelCount), generations_(static_cast<size_t>(std::max(0, channels)), 0)
+    : m_frequency(frequency), m_deviceChannels(channelCount), m_generations(static_cast<size_t>(std::max(0, channels)), 0)
 {
 }
 
 MixerAudioBackend::~MixerAudioBackend()
 {
     Mix_HaltChannel(-1);
-    pitched_.clear();
-    clips_.clear();
+    m_pitched.clear();
+    m_clips.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,52 +74,52 @@ int MixerAudioBackend::LoadClip(const std::string& name, const std::string& byte
         Log::EngineError("Sound clip unreadable: " + name + ": " + Mix_GetError());
         return -1;
     }
-    clips_.emplace_back(chunk);
-    return static_cast<int>(clips_.size()) - 1;
+    m_clips.emplace_back(chunk);
+    return static_cast<int>(m_clips.size()) - 1;
 }
 
 float MixerAudioBackend::ClipLength(int clip) const
 {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+    if (clip < 0 || clip >= static_cast<int>(m_clips.size()))
         return 0;
     // Chunks hold 16-bit samples in the device's layout.
-    double frames = static_cast<double>(clips_[clip]->alen) / (2.0 * deviceChannels_);
-    return static_cast<float>(frames / frequency_);
+    double frames = static_cast<double>(m_clips[clip]->alen) / (2.0 * m_deviceChannels);
+    return static_cast<float>(frames / m_frequency);
 }
 
 Mix_Chunk* MixerAudioBackend::Pitched(int clip, float pitch)
 {
     int key = static_cast<int>(std::lround(pitch * 100.0f));
     if (key == 100 || key <= 0)
-        return clips_[clip].get();
-    auto& slot = pitched_[{clip, key}];
+        return m_clips[clip].get();
+    auto& slot = m_pitched[{clip, key}];
     if (slot)
         return slot.get();
     // A higher pitch plays the samples faster: resample by linear interpolation.
-    const Mix_Chunk* src = clips_[clip].get();
+    const Mix_Chunk* src = m_clips[clip].get();
     const auto* in = reinterpret_cast<const Sint16*>(src->abuf);
-    size_t inFrames = src->alen / (2 * deviceChannels_);
+    size_t inFrames = src->alen / (2 * m_deviceChannels);
     double step = key / 100.0;
     size_t outFrames = static_cast<size_t>(inFrames / step);
     if (outFrames == 0)
-        return clips_[clip].get();
-    auto* out = static_cast<Sint16*>(SDL_malloc(outFrames * deviceChannels_ * 2));
+        return m_clips[clip].get();
+    auto* out = static_cast<Sint16*>(SDL_malloc(outFrames * m_deviceChannels * 2));
     if (!out)
-        return clips_[clip].get();
+        return m_clips[clip].get();
     for (size_t f = 0; f < outFrames; ++f) {
         double pos = f * step;
         size_t i0 = static_cast<size_t>(pos);
         size_t i1 = std::min(i0 + 1, inFrames - 1);
         double t = pos - i0;
-        for (int c = 0; c < deviceChannels_; ++c) {
-            double a = in[i0 * deviceChannels_ + c], b = in[i1 * deviceChannels_ + c];
-            out[f * deviceChannels_ + c] = static_cast<Sint16>(a + (b - a) * t);
+        for (int c = 0; c < m_deviceChannels; ++c) {
+            double a = in[i0 * m_deviceChannels + c], b = in[i1 * m_deviceChannels + c];
+            out[f * m_deviceChannels + c] = static_cast<Sint16>(a + (b - a) * t);
         }
     }
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(outFrames * deviceChannels_ * 2));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(outFrames * m_deviceChannels * 2));
     if (!chunk) {
         SDL_free(out);
-        return clips_[clip].get();
+        return m_clips[clip].get();
     }
     chunk->allocated = 1;
     slot.reset(chunk);
@@ -128,20 +128,20 @@ Mix_Chunk* MixerAudioBackend::Pitched(int clip, float pitch)
 
 AudioBackend::Voice MixerAudioBackend::Play(int clip, bool loop, float volume, float pitch)
 {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+    if (clip < 0 || clip >= static_cast<int>(m_clips.size()))
         return {};
     Mix_Chunk* chunk = Pitched(clip, pitch);
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(generations_.size()))
+    if (channel < 0 || channel >= static_cast<int>(m_generations.size()))
         return {};
     Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
-    return {channel, ++generations_[channel]};
+    return {channel, ++m_generations[channel]};
 }
 
 bool MixerAudioBackend::Current(Voice voice) const
 {
-    return voice.channel >= 0 && voice.channel < static_cast<int>(generations_.size()) &&
-           generations_[voice.channel] == voice.generation;
+    return voice.channel >= 0 && voice.channel < static_cast<int>(m_generations.size()) &&
+           m_generations[voice.channel] == voice.generation;
 }
 
 void MixerAudioBackend::Stop(Voice voice)

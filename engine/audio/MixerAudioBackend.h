@@ -35,12 +35,12 @@ private:
     Mix_Chunk* Pitched(int clip, float pitch);
     bool Current(Voice voice) const;
 
-    int frequency_;
-    int deviceChannels_;
-    std::vector<Chunk> clips_;
+    int m_frequency;
+    int m_deviceChannels;
+    std::vector<Chunk> m_clips;
     // Resampled copies for pitches other than 1, by clip and pitch in hundredths.
-    std::map<std::pair<int, int>, Chunk> pitched_;
-    std::vector<std::uint32_t> generations_;
+    std::map<std::pair<int, int>, Chunk> m_pitched;
+    std::vector<std::uint32_t> m_generations;
 };
 
 } // namespace engine

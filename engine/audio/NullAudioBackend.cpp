@@ -25,13 +25,13 @@ int NullAudioBackend::LoadClip(const std::string&, const std::string& bytes)
 {
     if (bytes.empty())
         return -1;
-    lengths_.push_back(WavLength(bytes));
-    return static_cast<int>(lengths_.size()) - 1;
+    m_lengths.push_back(WavLength(bytes));
+    return static_cast<int>(m_lengths.size()) - 1;
 }
 
 float NullAudioBackend::ClipLength(int clip) const
 {
-    return clip >= 0 && clip < static_cast<int>(lengths_.size()) ? lengths_[clip] : 0;
+    return clip >= 0 && clip < static_cast<int>(m_lengths.size()) ? m_lengths[clip] : 0;
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ public:
     static float WavLength(const std::string& bytes);
 
 private:
-    std::vector<float> lengths_;
+    std::vector<float> m_lengths;
 };
 
 } // namespace engine

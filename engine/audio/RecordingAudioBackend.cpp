@@ -8,31 +8,31 @@ namespace engine {
 int RecordingAudioBackend::LoadClip(const std::string& name, const std::string& bytes)
 {
     float length = NullAudioBackend::WavLength(bytes);
-    clips_.push_back({name, length > 0 ? length : defaultLength_});
-    return static_cast<int>(clips_.size()) - 1;
+    m_clips.push_back({name, length > 0 ? length : m_defaultLength});
+    return static_cast<int>(m_clips.size()) - 1;
 }
 
 float RecordingAudioBackend::ClipLength(int clip) const
 {
-    return clip >= 0 && clip < static_cast<int>(clips_.size()) ? clips_[clip].length : 0;
+    return clip >= 0 && clip < static_cast<int>(m_clips.size()) ? m_clips[clip].length : 0;
 }
 
 AudioBackend::Voice RecordingAudioBackend::Play(int clip, bool loop, float volume, float pitch)
 {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size()))
+    if (clip < 0 || clip >= static_cast<int>(m_clips.size()))
         return {};
     Playing p{clip, loop, false, volume, pitch, Time::RealPrecise()};
-    voices_.push_back(p);
-    Voice v{static_cast<int>(voices_.size()) - 1, 1};
-    calls_.push_back({Kind::Play, clips_[clip].name, loop, volume, pitch, v});
+    m_voices.push_back(p);
+    Voice v{static_cast<int>(m_voices.size()) - 1, 1};
+    m_calls.push_back({Kind::Play, m_clips[clip].name, loop, volume, pitch, v});
     return v;
 }
 
 const RecordingAudioBackend::Playing* RecordingAudioBackend::Find(Voice voice) const
 {
-    if (voice.channel < 0 || voice.channel >= static_cast<int>(voices_.size()))
+    if (voice.channel < 0 || voice.channel >= static_cast<int>(m_voices.size()))
         return nullptr;
-    return &voices_[voice.channel];
+    return &m_voices[voice.channel];
 }
 
 void RecordingAudioBackend::Stop(Voice voice)
@@ -40,8 +40,8 @@ void RecordingAudioBackend::Stop(Voice voice)
     const Playing* p = Find(voice);
     if (!p)
         return;
-    voices_[voice.channel].stopped = true;
-    calls_.push_back({Kind::Stop, clips_[p->clip].name, p->loop, p->volume, p->pitch, voice});
+    m_voices[voice.channel].stopped = true;
+    m_calls.push_back({Kind::Stop, m_clips[p->clip].name, p->loop, p->volume, p->pitch, voice});
 }
 
 bool RecordingAudioBackend::IsPlaying(Voice voice) const
@@ -49,10 +49,10 @@ bool RecordingAudioBackend::IsPlaying(Voice voice) const
     const Playing* p = Find(voice);
     if (!p || p->stopped)
         return false;
-    if (p->loop || paused_)
+    if (p->loop || m_paused)
         return true;
     float pitch = p->pitch > 0 ? p->pitch : 1.0f;
-    return Time::RealPrecise() - p->start < clips_[p->clip].length / pitch;
+    return Time::RealPrecise() - p->start < m_clips[p->clip].length / pitch;
 }
 
 void RecordingAudioBackend::SetVolume(Voice voice, float volume)
@@ -60,20 +60,20 @@ void RecordingAudioBackend::SetVolume(Voice voice, float volume)
     const Playing* p = Find(voice);
     if (!p)
         return;
-    voices_[voice.channel].volume = volume;
-    calls_.push_back({Kind::Volume, clips_[p->clip].name, p->loop, volume, p->pitch, voice});
+    m_voices[voice.channel].volume = volume;
+    m_calls.push_back({Kind::Volume, m_clips[p->clip].name, p->loop, volume, p->pitch, voice});
 }
 
 void RecordingAudioBackend::SetPaused(bool paused)
 {
-    paused_ = paused;
-    calls_.push_back({paused ? Kind::Pause : Kind::Resume, {}, false, 0, 1, {}});
+    m_paused = paused;
+    m_calls.push_back({paused ? Kind::Pause : Kind::Resume, {}, false, 0, 1, {}});
 }
 
 std::vector<std::string> RecordingAudioBackend::PlayedClips() const
 {
     std::vector<std::string> names;
-    for (const Call& c : calls_)
+    for (const Call& c : m_calls)
         if (c.kind == Kind::Play)
             names.push_back(c.clip);
     return names;

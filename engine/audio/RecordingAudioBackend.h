@@ -30,15 +30,15 @@ public:
     void SetPaused(bool paused) override;
 
     // Every call so far, oldest first.
-    const std::vector<Call>& Calls() const { return calls_; }
+    const std::vector<Call>& Calls() const { return m_calls; }
     // Names of the clips started so far, in order.
     std::vector<std::string> PlayedClips() const;
     // Current volume of a voice (0 when unknown).
     float VolumeOf(Voice voice) const;
     // Forgets the calls (voices keep playing).
-    void ClearCalls() { calls_.clear(); }
+    void ClearCalls() { m_calls.clear(); }
     // Length given to clips whose data has no readable length.
-    void SetDefaultLength(float seconds) { defaultLength_ = seconds; }
+    void SetDefaultLength(float seconds) { m_defaultLength = seconds; }
 
 private:
     struct Clip {
@@ -56,11 +56,11 @@ private:
 
     const Playing* Find(Voice voice) const;
 
-    std::vector<Clip> clips_;
-    std::vector<Playing> voices_;
-    std::vector<Call> calls_;
-    float defaultLength_ = 1.0f;
-    bool paused_ = false;
+    std::vector<Clip> m_clips;
+    std::vector<Playing> m_voices;
+    std::vector<Call> m_calls;
+    float m_defaultLength = 1.0f;
+    bool m_paused = false;
 };
 
 } // namespace engine

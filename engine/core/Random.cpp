@@ -1,35 +1,26 @@
 #include "engine/core/Random.h"
 
-#include <random>
+#include "engine/core/RandomStream.h"
 
 namespace engine {
 
 namespace {
 
-std::mt19937& Stream()
+RandomStream& Stream()
 {
-    static std::mt19937 stream{std::random_device{}()};
+    static RandomStream stream;
     return stream;
 }
 
 } // namespace
 
-void Random::Seed(std::uint32_t seed) { Stream().seed(seed); }
+void Random::Seed(std::uint32_t seed) { Stream().Seed(seed); }
 
-std::uint32_t Random::Next() { return Stream()(); }
+std::uint32_t Random::Next() { return Stream().Next(); }
 
-int Random::Range(int a, int b)
-{
-    if (b <= a) return a;
-    std::uniform_int_distribution<long long> d(a, static_cast<long long>(b) - 1);
-    return static_cast<int>(d(Stream()));
-}
+int Random::Range(int a, int b) { return Stream().Range(a, b); }
 
-float Random::Value()
-{
-    // Dividing by the largest draw includes both 0 and 1.
-    return static_cast<float>(static_cast<double>(Next()) / static_cast<double>(std::mt19937::max()));
-}
+float Random::Value() { return Stream().Value(); }
 
 float Random::Range(float a, float b)
 {

@@ -4,7 +4,7 @@ namespace engine {
 
 bool RecordingUrlOpener::Open(const std::string& url)
 {
-    opened.push_back(url);
+    m_opened.push_back(url);
     return true;
 }
 

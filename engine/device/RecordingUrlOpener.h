@@ -11,10 +11,10 @@ class RecordingUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& url) override;
     // The links asked for so far, oldest first.
-    const std::vector<std::string>& Opened() const { return opened; }
+    const std::vector<std::string>& Opened() const { return m_opened; }
 
 private:
-    std::vector<std::string> opened;
+    std::vector<std::string> m_opened;
 };
 
 } // namespace engine

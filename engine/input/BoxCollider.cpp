@@ -39,6 +39,7 @@ void BoxCollider::Load(const TemplateFields& fields)
 {
     m_size = fields.GetVec3("size", m_size);
     m_center = fields.GetVec3("center", m_center);
+    m_seeThrough = fields.Bool("seeThrough", m_seeThrough);
 }
 
 void BoxCollider::OnActivate() { Engine::Get().GetInput().AddCollider(this); }

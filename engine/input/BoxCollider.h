@@ -21,6 +21,12 @@ public:
     // Front-to-back key: from a SortKeySource on the object, else the box centre's z.
     SortKey GetSortKey() const;
 
+    // A see-through box is a hole in the layer of its parent: a touch on it goes on to what lies
+    // behind, passing over every collider under that parent (an overlay's cut-outs).
+    bool SeeThrough() const { return m_seeThrough; }
+    void SetSeeThrough(bool on) { m_seeThrough = on; }
+
+    // Reads "size", "center" and "seeThrough".
     void Load(const TemplateFields& fields) override;
 
 protected:
@@ -30,6 +36,7 @@ protected:
 private:
     Vec3 m_size{1, 1, 0};
     Vec3 m_center{0, 0, 0};
+    bool m_seeThrough = false;
 };
 
 } // namespace engine

@@ -34,24 +34,43 @@ void Input::Process()
     }
 }
 
+namespace {
+
+bool Under(const Object* object, const std::vector<const Object*>& layers)
+{
+    for (const Object* o = object; o; o = o->Parent())
+        if (std::find(layers.begin(), layers.end(), o) != layers.end()) return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<Input::Hit> Input::HitTest(Vec2 screen) const
 {
     std::vector<Camera*> cameras = Engine::Get().Cameras();
+    // Layers a see-through box has opened at this point: their colliders are passed over.
+    std::vector<const Object*> opened;
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         Camera* cam = *it;
         if (!cam->Viewport().Contains(screen)) continue;
         Vec3 world = cam->ScreenToWorld(screen);
-        BoxCollider* best = nullptr;
-        SortKey bestKey;
-        for (BoxCollider* c : m_colliders) {
-            if (!cam->Sees(c->GetObject().Layer()) || !c->Contains(world)) continue;
-            SortKey key = c->GetSortKey();
-            if (!best || key.InFrontOf(bestKey)) {
-                best = c;
-                bestKey = key;
+        for (;;) {
+            BoxCollider* best = nullptr;
+            SortKey bestKey;
+            for (BoxCollider* c : m_colliders) {
+                if (!cam->Sees(c->GetObject().Layer()) || !c->Contains(world)) continue;
+                if (!opened.empty() && Under(&c->GetObject(), opened)) continue;
+                SortKey key = c->GetSortKey();
+                if (!best || key.InFrontOf(bestKey)) {
+                    best = c;
+                    bestKey = key;
+                }
             }
+            if (!best) break;
+            if (!best->SeeThrough()) return Hit{best, cam, world};
+            const Object* hole = &best->GetObject();
+            opened.push_back(hole->Parent() ? hole->Parent() : hole);
         }
-        if (best) return Hit{best, cam, world};
     }
     return std::nullopt;
 }

@@ -21,40 +21,40 @@ void Report(const std::string& message)
 } // namespace
 
 PreferenceFile::PreferenceFile(fs::path path)
-    : path(std::move(path))
+    : m_path(std::move(path))
 {
     Load();
 }
 
 void PreferenceFile::Load()
 {
-    values.clear();
+    m_values.clear();
     // A temporary file left by a write that never finished is only a partial copy.
-    const fs::path temp = Files::TempPathFor(path);
+    const fs::path temp = Files::TempPathFor(m_path);
     if(Files::Exists(temp))
         Files::Remove(temp);
 
     std::string unreadable;
-    ReadInto(values, unreadable);
+    ReadInto(m_values, unreadable);
     if(!unreadable.empty())
-        Report("store " + path.string() + " " + unreadable + "; it is left as it is and not written over");
+        Report("store " + m_path.string() + " " + unreadable + "; it is left as it is and not written over");
 }
 
 bool PreferenceFile::ReadInto(std::map<std::string, std::string>& out, std::string& unreadable)
 {
-    unread = false;
-    if(!Files::Exists(path))
+    m_unread = false;
+    if(!Files::Exists(m_path))
         return true;
     std::error_code ec;
-    const auto size = fs::file_size(path, ec);
+    const auto size = fs::file_size(m_path, ec);
     if(!ec && size > MaxFileBytes) {
         SetAside("is " + std::to_string(size) + " bytes, larger than any store");
         return false;
     }
-    auto text = Files::ReadBytes(path, MaxFileBytes);
+    auto text = Files::ReadBytes(m_path, MaxFileBytes);
     if(!text) {
         // Permissions or a passing error: the progress may be whole, so it is neither moved nor replaced.
-        unread = true;
+        m_unread = true;
         unreadable = "cannot be opened";
         return true;
     }
@@ -82,29 +82,29 @@ void PreferenceFile::SetAside(const std::string& reason)
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    fs::path target = path;
+    fs::path target = m_path;
     target += ".corrupt-" + std::to_string(stamp);
     for(int n = 1; Files::Exists(target); ++n) {
-        target = path;
+        target = m_path;
         target += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
     }
-    if(Files::Move(path, target)) {
-        setAside = target;
-        Report("store " + path.string() + " " + reason + "; kept as " + target.string() + ", starting fresh");
+    if(Files::Move(m_path, target)) {
+        m_setAside = target;
+        Report("store " + m_path.string() + " " + reason + "; kept as " + target.string() + ", starting fresh");
     }
     else
-        Report("store " + path.string() + " " + reason + " and could not be set aside; starting fresh");
+        Report("store " + m_path.string() + " " + reason + " and could not be set aside; starting fresh");
 }
 
 bool PreferenceFile::Has(const std::string& key) const
 {
-    return values.contains(key);
+    return m_values.contains(key);
 }
 
 std::optional<std::string> PreferenceFile::Get(const std::string& key) const
 {
-    auto it = values.find(key);
-    if(it == values.end())
+    auto it = m_values.find(key);
+    if(it == m_values.end())
         return std::nullopt;
     return it->second;
 }
@@ -115,37 +115,37 @@ bool PreferenceFile::Set(const std::string& key, const std::string& value)
         Report("refused a key or value that is not UTF-8 text");
         return false;
     }
-    values[key] = value;
+    m_values[key] = value;
     return true;
 }
 
 bool PreferenceFile::Delete(const std::string& key)
 {
-    return values.erase(key) > 0;
+    return m_values.erase(key) > 0;
 }
 
 void PreferenceFile::Clear()
 {
-    values.clear();
+    m_values.clear();
 }
 
 bool PreferenceFile::Save()
 {
-    if(unread) {
+    if(m_unread) {
         std::string unreadable;
-        ReadInto(values, unreadable);
-        if(unread) {
-            Report("store " + path.string() + " still cannot be opened; not saved, so it is not written over");
+        ReadInto(m_values, unreadable);
+        if(m_unread) {
+            Report("store " + m_path.string() + " still cannot be opened; not saved, so it is not written over");
             return false;
         }
     }
     nlohmann::json doc = nlohmann::json::object();
-    for(const auto& [key, value] : values)
+    for(const auto& [key, value] : m_values)
         doc[key] = value;
-    if(!path.parent_path().empty() && !Files::CreateFolders(path.parent_path()))
+    if(!m_path.parent_path().empty() && !Files::CreateFolders(m_path.parent_path()))
         return false;
-    if(!Files::WriteAtomic(path, doc.dump(1, '\t'))) {
-        Report("could not save store " + path.string());
+    if(!Files::WriteAtomic(m_path, doc.dump(1, '\t'))) {
+        Report("could not save store " + m_path.string());
         return false;
     }
     return true;
@@ -154,8 +154,8 @@ bool PreferenceFile::Save()
 std::vector<std::string> PreferenceFile::Keys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(values.size());
-    for(const auto& entry : values)
+    keys.reserve(m_values.size());
+    for(const auto& entry : m_values)
         keys.push_back(entry.first);
     return keys;
 }

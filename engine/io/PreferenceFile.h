@@ -37,13 +37,13 @@ public:
 
     // Stored keys in order, their number, and the file.
     std::vector<std::string> Keys() const;
-    size_t Size() const { return values.size(); }
-    const std::filesystem::path& Path() const { return path; }
+    size_t Size() const { return m_values.size(); }
+    const std::filesystem::path& Path() const { return m_path; }
     // Where the last unreadable file was moved to, if one was set aside on load.
-    const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside; }
+    const std::optional<std::filesystem::path>& SetAsidePath() const { return m_setAside; }
 
     // True while the file on disk could not be opened, so its content is still unknown.
-    bool Unread() const { return unread; }
+    bool Unread() const { return m_unread; }
 
 private:
     void Load();
@@ -51,10 +51,10 @@ private:
     bool ReadInto(std::map<std::string, std::string>& out, std::string& unreadable);
     void SetAside(const std::string& reason);
 
-    std::filesystem::path path;
-    std::map<std::string, std::string> values;
-    std::optional<std::filesystem::path> setAside;
-    bool unread = false;
+    std::filesystem::path m_path;
+    std::map<std::string, std::string> m_values;
+    std::optional<std::filesystem::path> m_setAside;
+    bool m_unread = false;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ void Report(const std::string& message)
 } // namespace
 
 SettingsFile::SettingsFile(std::map<std::string, std::string> values)
-    : values(std::move(values))
+    : m_values(std::move(values))
 {
 }
 
@@ -59,13 +59,13 @@ std::optional<SettingsFile> SettingsFile::FromEnvironment(const char* variable)
 
 bool SettingsFile::Has(const std::string& key) const
 {
-    return values.contains(key);
+    return m_values.contains(key);
 }
 
 std::optional<std::string> SettingsFile::Get(const std::string& key) const
 {
-    auto it = values.find(key);
-    if(it == values.end())
+    auto it = m_values.find(key);
+    if(it == m_values.end())
         return std::nullopt;
     return it->second;
 }

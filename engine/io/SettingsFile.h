@@ -27,7 +27,7 @@ public:
     std::optional<std::string> Get(const std::string& key) const;
 
 private:
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string> m_values;
 };
 
 } // namespace engine

@@ -110,8 +110,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
         return std::nullopt;
     }
     AnimationClip clip;
-    clip.name_ = JsonValue::Text(json, "name", where, context);
-    clip.loop_ = JsonValue::Flag(json, "loop", false, context);
+    clip.m_name = JsonValue::Text(json, "name", where, context);
+    clip.m_loop = JsonValue::Flag(json, "loop", false, context);
     float lastKey = 0;
     if (auto curves = json.find("curves"); curves != json.end()) {
         if (!curves->is_array()) {
@@ -144,7 +144,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
             }
             std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
             lastKey = std::max(lastKey, curve.keys.back().time);
-            clip.curves_.push_back(std::move(curve));
+            clip.m_curves.push_back(std::move(curve));
         }
     }
     if (auto events = json.find("events"); events != json.end() && events->is_array()) {
@@ -154,14 +154,14 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
                 Log::EngineError(context + ": an event is malformed");
                 return std::nullopt;
             }
-            clip.events_.push_back({e["time"].get<float>(), e["method"].get<std::string>(),
+            clip.m_events.push_back({e["time"].get<float>(), e["method"].get<std::string>(),
                                     JsonValue::Text(e, "argument", "", context)});
-            lastKey = std::max(lastKey, clip.events_.back().time);
+            lastKey = std::max(lastKey, clip.m_events.back().time);
         }
-        std::stable_sort(clip.events_.begin(), clip.events_.end(),
+        std::stable_sort(clip.m_events.begin(), clip.m_events.end(),
                          [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
     }
-    clip.length_ = std::max(0.0f, JsonValue::Number(json, "length", lastKey, context));
+    clip.m_length = std::max(0.0f, JsonValue::Number(json, "length", lastKey, context));
     return clip;
 }
 
@@ -179,7 +179,7 @@ void AnimationClip::ClearCache() { Cache().clear(); }
 
 void AnimationClip::Sample(Object& root, float time) const
 {
-    for (const Curve& curve : curves_) {
+    for (const Curve& curve : m_curves) {
         Object* target = Target(root, curve.path);
         if (!target)
             continue;
@@ -232,7 +232,7 @@ void AnimationClip::Sample(Object& root, float time) const
 void AnimationClip::FireEvents(Object& root, float from, float to, const std::function<bool()>& keepGoing) const
 {
     static std::set<std::string> unheard;
-    for (const EventKey& e : events_) {
+    for (const EventKey& e : m_events) {
         if (e.time <= from || e.time > to)
             continue;
         bool heard = false;
@@ -243,8 +243,8 @@ void AnimationClip::FireEvents(Object& root, float from, float to, const std::fu
                 receivers.push_back(r);
         for (auto* r : receivers)
             heard = r->OnAnimationEvent(e.method, e.argument) || heard;
-        if (!heard && unheard.insert(name_ + ":" + e.method).second)
-            Log::EngineError("animation " + name_ + ": nothing on '" + root.Name() + "' takes the event " + e.method);
+        if (!heard && unheard.insert(m_name + ":" + e.method).second)
+            Log::EngineError("animation " + m_name + ": nothing on '" + root.Name() + "' takes the event " + e.method);
         if (keepGoing && !keepGoing())
             return;
     }
@@ -254,15 +254,15 @@ void AnimationClip::FireEventsAlong(Object& root, float from, float to, const st
 {
     // Events at time 0 belong to the first step after the start.
     const float start = from == 0 ? -1e-6f : from;
-    if (!loop_ || length_ <= 0) {
-        if (start < length_)
+    if (!m_loop || m_length <= 0) {
+        if (start < m_length)
             FireEvents(root, start, to, keepGoing);
         return;
     }
-    for (int k = static_cast<int>(std::floor(std::max(start, 0.0f) / length_));
-         k * length_ <= to && (!keepGoing || keepGoing()); ++k) {
-        const float base = k * length_;
-        FireEvents(root, start - base, std::min(to - base, length_), keepGoing);
+    for (int k = static_cast<int>(std::floor(std::max(start, 0.0f) / m_length));
+         k * m_length <= to && (!keepGoing || keepGoing()); ++k) {
+        const float base = k * m_length;
+        FireEvents(root, start - base, std::min(to - base, m_length), keepGoing);
     }
 }
 

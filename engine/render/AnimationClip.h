@@ -49,11 +49,11 @@ public:
     static void ClearCache();
 
     // Name, length in seconds, looping, and the keyed data.
-    const std::string& Name() const { return name_; }
-    float Length() const { return length_; }
-    bool Loop() const { return loop_; }
-    const std::vector<Curve>& Curves() const { return curves_; }
-    const std::vector<EventKey>& Events() const { return events_; }
+    const std::string& Name() const { return m_name; }
+    float Length() const { return m_length; }
+    bool Loop() const { return m_loop; }
+    const std::vector<Curve>& Curves() const { return m_curves; }
+    const std::vector<EventKey>& Events() const { return m_events; }
 
     // Puts every keyed value of the objects below root as it is at this time of the clip.
     void Sample(Object& root, float time) const;
@@ -66,11 +66,11 @@ public:
     void FireEventsAlong(Object& root, float from, float to, const std::function<bool()>& keepGoing) const;
 
 private:
-    std::string name_;
-    float length_ = 0;
-    bool loop_ = false;
-    std::vector<Curve> curves_;
-    std::vector<EventKey> events_;
+    std::string m_name;
+    float m_length = 0;
+    bool m_loop = false;
+    std::vector<Curve> m_curves;
+    std::vector<EventKey> m_events;
 };
 
 } // namespace engine

@@ -16,12 +16,12 @@ Animator::~Animator() = default;
 
 void Animator::SetController(const AnimatorController* controller)
 {
-    owned_.reset();
-    controller_ = controller;
-    parameters_ = controller_ ? controller_->Parameters() : std::map<std::string, bool>{};
-    current_.clear();
-    if (controller_)
-        Enter(controller_->DefaultState());
+    m_owned.reset();
+    m_controller = controller;
+    m_parameters = m_controller ? m_controller->Parameters() : std::map<std::string, bool>{};
+    m_current.clear();
+    if (m_controller)
+        Enter(m_controller->DefaultState());
 }
 
 bool Animator::SetController(const std::string& path)
@@ -34,13 +34,13 @@ bool Animator::SetController(const std::string& path)
 void Animator::SetOwnedController(std::unique_ptr<AnimatorController> controller)
 {
     SetController(controller.get());
-    owned_ = std::move(controller);
+    m_owned = std::move(controller);
 }
 
 void Animator::SetBool(const std::string& name, bool value)
 {
-    auto it = parameters_.find(name);
-    if (it == parameters_.end()) {
+    auto it = m_parameters.find(name);
+    if (it == m_parameters.end()) {
         Log::EngineError("animator on '" + GetObject().Name() + "' has no parameter " + name);
         return;
     }
@@ -49,13 +49,13 @@ void Animator::SetBool(const std::string& name, bool value)
 
 bool Animator::GetBool(const std::string& name) const
 {
-    auto it = parameters_.find(name);
-    return it != parameters_.end() && it->second;
+    auto it = m_parameters.find(name);
+    return it != m_parameters.end() && it->second;
 }
 
 void Animator::Play(const std::string& state)
 {
-    if (!controller_ || !controller_->FindState(state)) {
+    if (!m_controller || !m_controller->FindState(state)) {
         Log::EngineError("animator on '" + GetObject().Name() + "' has no state " + state);
         return;
     }
@@ -64,37 +64,37 @@ void Animator::Play(const std::string& state)
 
 const AnimationClip* Animator::CurrentClip() const
 {
-    if (!controller_)
+    if (!m_controller)
         return nullptr;
-    const auto* s = controller_->FindState(current_);
+    const auto* s = m_controller->FindState(m_current);
     return s ? s->clip : nullptr;
 }
 
 float Animator::StateSpeed() const
 {
-    const auto* s = controller_ ? controller_->FindState(current_) : nullptr;
+    const auto* s = m_controller ? m_controller->FindState(m_current) : nullptr;
     return s ? s->speed : 1.0f;
 }
 
 Animator::StateInfo Animator::GetCurrentStateInfo(int) const
 {
     StateInfo info;
-    info.name = current_;
+    info.name = m_current;
     const AnimationClip* clip = CurrentClip();
     float stateSpeed = std::fabs(StateSpeed() * speed);
     if (clip) {
         info.loop = clip->Loop();
         info.length = stateSpeed > 0 ? clip->Length() / stateSpeed : clip->Length();
-        info.normalizedTime = clip->Length() > 0 ? time_ / clip->Length() : (time_ > 0 ? 1.0f : 0.0f);
+        info.normalizedTime = clip->Length() > 0 ? m_time / clip->Length() : (m_time > 0 ? 1.0f : 0.0f);
     }
     return info;
 }
 
 void Animator::Enter(const std::string& state)
 {
-    current_ = state;
-    time_ = 0;
-    ++entered_;
+    m_current = state;
+    m_time = 0;
+    ++m_entered;
     SampleNow();
 }
 
@@ -103,7 +103,7 @@ void Animator::SampleNow()
     const AnimationClip* clip = CurrentClip();
     if (!clip)
         return;
-    float t = time_;
+    float t = m_time;
     if (clip->Loop() && clip->Length() > 0)
         t = std::fmod(t, clip->Length());
     else if (t > clip->Length())
@@ -113,23 +113,23 @@ void Animator::SampleNow()
 
 void Animator::Advance(float seconds)
 {
-    if (!controller_ || current_.empty())
+    if (!m_controller || m_current.empty())
         return;
     const AnimationClip* clip = CurrentClip();
-    float before = time_;
-    float after = time_ + seconds * speed * StateSpeed();
-    unsigned pass = entered_;
-    auto still = [this, pass] { return pass == entered_; };
+    float before = m_time;
+    float after = m_time + seconds * speed * StateSpeed();
+    unsigned pass = m_entered;
+    auto still = [this, pass] { return pass == m_entered; };
     if (clip)
         clip->FireEventsAlong(GetObject(), before, after, still);
-    if (pass != entered_)
+    if (pass != m_entered)
         return; // an event jumped to another state
-    time_ = after;
+    m_time = after;
     SampleNow();
 
     StateInfo info = GetCurrentStateInfo();
-    for (const auto& t : controller_->Transitions()) {
-        if (t.from == "*" ? t.to == current_ : t.from != current_)
+    for (const auto& t : m_controller->Transitions()) {
+        if (t.from == "*" ? t.to == m_current : t.from != m_current)
             continue;
         bool ok = true;
         for (const auto& [name, value] : t.conditions)
@@ -146,9 +146,9 @@ void Animator::Advance(float seconds)
 void Animator::OnActivate()
 {
     // Coming back into the scene starts from the default state with fresh parameters.
-    if (controller_) {
-        parameters_ = controller_->Parameters();
-        Enter(controller_->DefaultState());
+    if (m_controller) {
+        m_parameters = m_controller->Parameters();
+        Enter(m_controller->DefaultState());
     }
 }
 

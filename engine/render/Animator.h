@@ -33,7 +33,7 @@ public:
     bool SetController(const std::string& path);
     // Takes ownership of a controller made in code.
     void SetOwnedController(std::unique_ptr<AnimatorController> controller);
-    const AnimatorController* Controller() const { return controller_; }
+    const AnimatorController* Controller() const { return m_controller; }
 
     // Bool parameters; unknown names are logged once and ignored.
     void SetBool(const std::string& name, bool value);
@@ -44,7 +44,7 @@ public:
     // The state now playing on layer 0 (the only layer).
     StateInfo GetCurrentStateInfo(int layer = 0) const;
     // True while that state is the current one.
-    bool IsInState(const std::string& state) const { return current_ == state; }
+    bool IsInState(const std::string& state) const { return m_current == state; }
     // Length and normalised time of layer 0's state.
     float CurrentStateLength() const { return GetCurrentStateInfo().length; }
     float NormalizedTime() const { return GetCurrentStateInfo().normalizedTime; }
@@ -67,13 +67,13 @@ private:
     float StateSpeed() const;
     void SampleNow();
 
-    const AnimatorController* controller_ = nullptr;
-    std::unique_ptr<AnimatorController> owned_;
-    std::map<std::string, bool> parameters_;
-    std::string current_;
-    float time_ = 0;
+    const AnimatorController* m_controller = nullptr;
+    std::unique_ptr<AnimatorController> m_owned;
+    std::map<std::string, bool> m_parameters;
+    std::string m_current;
+    float m_time = 0;
     // Bumped on every state change, so an event that changes state ends the pass that fired it.
-    unsigned entered_ = 0;
+    unsigned m_entered = 0;
 };
 
 } // namespace engine

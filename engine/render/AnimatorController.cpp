@@ -24,10 +24,10 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
         return std::nullopt;
     }
     AnimatorController c;
-    c.name_ = where;
+    c.m_name = where;
     if (auto params = json.find("parameters"); params != json.end() && params->is_object())
         for (const auto& [name, value] : params->items())
-            c.parameters_[name] = value.is_boolean() && value.get<bool>();
+            c.m_parameters[name] = value.is_boolean() && value.get<bool>();
 
     const auto states = json.find("states");
     if (states == json.end() || !states->is_array() || states->empty()) {
@@ -45,17 +45,17 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
         if (auto clip = s.find("clip"); clip != s.end()) {
             if (clip->is_string()) {
                 state.clip = AnimationClip::Find(clip->get<std::string>());
-            } else if (auto inline_ = AnimationClip::FromJson(*clip, where + "/" + state.name)) {
-                c.ownClips_.push_back(std::make_unique<AnimationClip>(std::move(*inline_)));
-                state.clip = c.ownClips_.back().get();
+            } else if (auto inlineClip = AnimationClip::FromJson(*clip, where + "/" + state.name)) {
+                c.m_ownClips.push_back(std::make_unique<AnimationClip>(std::move(*inlineClip)));
+                state.clip = c.m_ownClips.back().get();
             }
         }
-        c.states_.push_back(state);
+        c.m_states.push_back(state);
     }
-    c.default_ = JsonValue::Text(json, "defaultState", c.states_.front().name, context);
-    if (!c.FindState(c.default_)) {
-        Log::EngineError(context + ": default state '" + c.default_ + "' is not a state");
-        c.default_ = c.states_.front().name;
+    c.m_default = JsonValue::Text(json, "defaultState", c.m_states.front().name, context);
+    if (!c.FindState(c.m_default)) {
+        Log::EngineError(context + ": default state '" + c.m_default + "' is not a state");
+        c.m_default = c.m_states.front().name;
     }
 
     if (auto transitions = json.find("transitions"); transitions != json.end() && transitions->is_array()) {
@@ -73,13 +73,13 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
             }
             if (auto conditions = t.find("conditions"); conditions != t.end() && conditions->is_object())
                 for (const auto& [name, value] : conditions->items()) {
-                    if (!c.parameters_.count(name))
+                    if (!c.m_parameters.count(name))
                         Log::EngineError(context + ": condition on unknown parameter " + name);
                     tr.conditions.push_back({name, value.is_boolean() && value.get<bool>()});
                 }
             if (t.contains("exitTime") && t["exitTime"].is_number())
                 tr.exitTime = t["exitTime"].get<float>();
-            c.transitions_.push_back(std::move(tr));
+            c.m_transitions.push_back(std::move(tr));
         }
     }
     return c;
@@ -99,7 +99,7 @@ void AnimatorController::ClearCache() { Cache().clear(); }
 
 const AnimatorController::State* AnimatorController::FindState(const std::string& name) const
 {
-    for (const auto& s : states_)
+    for (const auto& s : m_states)
         if (s.name == name)
             return &s;
     return nullptr;

@@ -41,11 +41,11 @@ public:
     static void ClearCache();
 
     // Where it was read from, and what it holds.
-    const std::string& Name() const { return name_; }
-    const std::map<std::string, bool>& Parameters() const { return parameters_; }
-    const std::vector<State>& States() const { return states_; }
-    const std::vector<Transition>& Transitions() const { return transitions_; }
-    const std::string& DefaultState() const { return default_; }
+    const std::string& Name() const { return m_name; }
+    const std::map<std::string, bool>& Parameters() const { return m_parameters; }
+    const std::vector<State>& States() const { return m_states; }
+    const std::vector<Transition>& Transitions() const { return m_transitions; }
+    const std::string& DefaultState() const { return m_default; }
     // The state of that name, or none.
     const State* FindState(const std::string& name) const;
 
@@ -54,13 +54,13 @@ public:
     AnimatorController& operator=(AnimatorController&&) = default;
 
 private:
-    std::string name_;
-    std::map<std::string, bool> parameters_;
-    std::vector<State> states_;
-    std::vector<Transition> transitions_;
-    std::string default_;
+    std::string m_name;
+    std::map<std::string, bool> m_parameters;
+    std::vector<State> m_states;
+    std::vector<Transition> m_transitions;
+    std::string m_default;
     // Inline clips live here; pointers into it stay valid as it only grows before use.
-    std::vector<std::unique_ptr<AnimationClip>> ownClips_;
+    std::vector<std::unique_ptr<AnimationClip>> m_ownClips;
 };
 
 } // namespace engine

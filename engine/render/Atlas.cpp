@@ -195,11 +195,11 @@ struct Atlas::CachedPage {
     std::string rgba;
 };
 
-Atlas::Atlas(std::string name) : name_(std::move(name)) {}
+Atlas::Atlas(std::string name) : m_name(std::move(name)) {}
 
 Atlas::~Atlas()
 {
-    for (auto& p : pending_)
+    for (auto& p : m_pending)
         SDL_FreeSurface(p.surface);
 }
 
@@ -373,16 +373,16 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
     w.Put(kCacheFormat);
     w.Put(key);
     w.Put(static_cast<std::uint32_t>(pages.size()));
-    w.Put(static_cast<std::uint32_t>(sprites_.size()));
+    w.Put(static_cast<std::uint32_t>(m_sprites.size()));
     for (const CachedPage& p : pages) {
         w.Put(static_cast<std::int32_t>(p.width));
         w.Put(static_cast<std::int32_t>(p.height));
     }
-    for (const auto& [spriteName, sp] : sprites_) {
+    for (const auto& [spriteName, sp] : m_sprites) {
         const Texture* texture = sp.texture;
-        auto page = std::find_if(pages_.begin(), pages_.end(), [texture](auto& t) { return t.get() == texture; });
+        auto page = std::find_if(m_pages.begin(), m_pages.end(), [texture](auto& t) { return t.get() == texture; });
         w.PutText(spriteName);
-        w.Put(static_cast<std::int32_t>(page - pages_.begin()));
+        w.Put(static_cast<std::int32_t>(page - m_pages.begin()));
         for (int v : {sp.px, sp.py, sp.pw, sp.ph})
             w.Put(static_cast<std::int32_t>(v));
         for (float v : {sp.size.x, sp.size.y, sp.pivot.x, sp.pivot.y, sp.borderLeft, sp.borderBottom, sp.borderRight, sp.borderTop})
@@ -392,7 +392,7 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
         w.out += p.rgba;
     w.Put(Hash(w.out));
     // Pages of the same atlas made for other pictures or scales are stale now.
-    const std::string prefix = "atlas-" + name_ + "-";
+    const std::string prefix = "atlas-" + m_name + "-";
     for (const std::string& entry : Files::List(path.parent_path()))
         if (entry.starts_with(prefix) && entry != path.filename().string())
             Files::Remove(path.parent_path() / entry);
@@ -435,7 +435,7 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
     std::vector<int> spritePage;
     for (std::uint32_t i = 0; r.ok && i < spriteCount; ++i) {
         Sprite sp;
-        sp.atlas = name_;
+        sp.atlas = m_name;
         sp.name = std::string(r.Take(r.Get<std::uint32_t>()));
         int page = r.Get<std::int32_t>();
         sp.px = r.Get<std::int32_t>();
@@ -467,8 +467,8 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
     for (auto& [spriteName, sp] : sprites)
         sp.texture = pages[spritePage[k++]].get();
     for (auto& page : pages)
-        pages_.push_back(std::move(page));
-    sprites_ = std::move(sprites);
+        m_pages.push_back(std::move(page));
+    m_sprites = std::move(sprites);
     return true;
 }
 
@@ -479,7 +479,7 @@ void Atlas::AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!copy)
         return;
-    pending_.push_back({spriteName, copy, designSize, info});
+    m_pending.push_back({spriteName, copy, designSize, info});
 }
 
 bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
@@ -491,7 +491,7 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
 {
     // Shelf packing, tallest first: simple and tight enough for icon-sized pictures.
     std::vector<Pending*> order;
-    for (auto& p : pending_)
+    for (auto& p : m_pending)
         order.push_back(&p);
     std::stable_sort(order.begin(), order.end(), [](const Pending* a, const Pending* b) {
         return a->surface->h > b->surface->h;
@@ -534,13 +534,13 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
     }
 
     bool ok = true;
-    size_t firstPage = pages_.size();
+    size_t firstPage = m_pages.size();
     for (size_t i = 0; i < pageExtent.size(); ++i) {
         auto [pw, ph] = pageExtent[i];
         SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pw), std::max(1, ph), 32, SDL_PIXELFORMAT_RGBA32);
         if (!sheet) {
             ok = false;
-            pages_.push_back(nullptr);
+            m_pages.push_back(nullptr);
             continue;
         }
         SDL_FillRect(sheet, nullptr, 0);
@@ -554,7 +554,7 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         auto texture = Texture::FromSurface(renderer, sheet);
         if (!texture)
             ok = false;
-        pages_.push_back(std::move(texture));
+        m_pages.push_back(std::move(texture));
         if (keep) {
             CachedPage page{sheet->w, sheet->h, {}};
             page.rgba.reserve(static_cast<size_t>(sheet->w) * sheet->h * 4);
@@ -567,9 +567,9 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
 
     for (const Placed& pl : placed) {
         Sprite s;
-        s.atlas = name_;
+        s.atlas = m_name;
         s.name = pl.picture->name;
-        s.texture = pages_[firstPage + pl.page].get();
+        s.texture = m_pages[firstPage + pl.page].get();
         s.px = pl.x;
         s.py = pl.y;
         s.pw = pl.picture->surface->w;
@@ -581,21 +581,21 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         s.borderBottom = pl.picture->info.border[1];
         s.borderRight = pl.picture->info.border[2];
         s.borderTop = pl.picture->info.border[3];
-        sprites_[s.name] = s;
+        m_sprites[s.name] = s;
     }
-    for (auto& p : pending_)
+    for (auto& p : m_pending)
         SDL_FreeSurface(p.surface);
-    pending_.clear();
+    m_pending.clear();
     return ok;
 }
 
 const Sprite* Atlas::Find(const std::string& spriteName) const
 {
-    auto it = sprites_.find(spriteName);
-    if (it != sprites_.end())
+    auto it = m_sprites.find(spriteName);
+    if (it != m_sprites.end())
         return &it->second;
-    if (reported_.insert(spriteName).second)
-        Log::EngineError("Sprite missing: " + name_ + "/" + spriteName);
+    if (m_reported.insert(spriteName).second)
+        Log::EngineError("Sprite missing: " + m_name + "/" + spriteName);
     return nullptr;
 }
 
@@ -603,14 +603,14 @@ void Atlas::SetPixelsPerUnit(float pixelsPerUnit)
 {
     if (pixelsPerUnit <= 0)
         return;
-    for (auto& [name, sprite] : sprites_)
+    for (auto& [name, sprite] : m_sprites)
         sprite.pixelsPerUnit = pixelsPerUnit;
 }
 
 std::vector<std::string> Atlas::SpriteNames() const
 {
     std::vector<std::string> names;
-    for (const auto& [name, sprite] : sprites_)
+    for (const auto& [name, sprite] : m_sprites)
         names.push_back(name);
     return names;
 }

@@ -52,14 +52,14 @@ public:
     // The sprite of that name; none (logged once per name) when the atlas lacks it.
     const Sprite* Find(const std::string& spriteName) const;
     // True when the atlas holds that sprite (no log line).
-    bool Has(const std::string& spriteName) const { return sprites_.count(spriteName) != 0; }
+    bool Has(const std::string& spriteName) const { return m_sprites.count(spriteName) != 0; }
     // The name it is registered under.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return m_name; }
     // Names of every sprite, sorted.
     std::vector<std::string> SpriteNames() const;
     // Its texture pages.
-    size_t PageCount() const { return pages_.size(); }
-    const Texture* Page(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
+    size_t PageCount() const { return m_pages.size(); }
+    const Texture* Page(size_t index) const { return index < m_pages.size() ? m_pages[index].get() : nullptr; }
 
     // Makes every folder under root an atlas named after it, replacing those loaded before;
     // each is loaded when first asked for, so a start loads only what its first frames show.
@@ -99,11 +99,11 @@ private:
         SvgInfo info;
     };
 
-    std::string name_;
-    std::vector<Pending> pending_;
-    std::vector<std::unique_ptr<Texture>> pages_;
-    std::map<std::string, Sprite> sprites_;
-    mutable std::set<std::string> reported_;
+    std::string m_name;
+    std::vector<Pending> m_pending;
+    std::vector<std::unique_ptr<Texture>> m_pages;
+    std::map<std::string, Sprite> m_sprites;
+    mutable std::set<std::string> m_reported;
 };
 
 } // namespace engine

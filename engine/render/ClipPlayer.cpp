@@ -14,7 +14,7 @@ namespace engine {
 void ClipPlayer::AddClip(const AnimationClip* clip)
 {
     if (clip)
-        clips_.push_back(clip);
+        m_clips.push_back(clip);
 }
 
 bool ClipPlayer::AddClip(const std::string& path)
@@ -26,7 +26,7 @@ bool ClipPlayer::AddClip(const std::string& path)
 
 const AnimationClip* ClipPlayer::FindClip(const std::string& name) const
 {
-    for (const auto* c : clips_)
+    for (const auto* c : m_clips)
         if (c->Name() == name)
             return c;
     return nullptr;
@@ -34,14 +34,14 @@ const AnimationClip* ClipPlayer::FindClip(const std::string& name) const
 
 bool ClipPlayer::Play(const std::string& name)
 {
-    const AnimationClip* clip = name.empty() ? (clips_.empty() ? nullptr : clips_.front()) : FindClip(name);
+    const AnimationClip* clip = name.empty() ? (m_clips.empty() ? nullptr : m_clips.front()) : FindClip(name);
     if (!clip) {
         Log::EngineError("clip player on '" + GetObject().Name() + "' has no clip " + (name.empty() ? "(default)" : name));
         return false;
     }
-    playing_ = clip;
-    time_ = 0;
-    ++started_;
+    m_playing = clip;
+    m_time = 0;
+    ++m_started;
     clip->Sample(GetObject(), 0);
     return true;
 }
@@ -50,43 +50,43 @@ bool ClipPlayer::PlayFrom(float seconds, const std::string& name)
 {
     if (!Play(name))
         return false;
-    float length = playing_->Length();
-    time_ = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);
-    playing_->Sample(GetObject(), time_);
+    float length = m_playing->Length();
+    m_time = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);
+    m_playing->Sample(GetObject(), m_time);
     return true;
 }
 
 bool ClipPlayer::IsPlaying(const std::string& name) const
 {
-    return playing_ && playing_->Name() == name;
+    return m_playing && m_playing->Name() == name;
 }
 
 void ClipPlayer::Advance(float seconds)
 {
-    if (!playing_)
+    if (!m_playing)
         return;
-    const AnimationClip* clip = playing_;
+    const AnimationClip* clip = m_playing;
     float length = clip->Length();
-    float after = time_ + seconds * speed;
-    unsigned pass = started_;
-    auto still = [this, pass, clip] { return pass == started_ && playing_ == clip; };
-    clip->FireEventsAlong(GetObject(), time_, after, still);
-    if (pass != started_ || playing_ != clip)
+    float after = m_time + seconds * speed;
+    unsigned pass = m_started;
+    auto still = [this, pass, clip] { return pass == m_started && m_playing == clip; };
+    clip->FireEventsAlong(GetObject(), m_time, after, still);
+    if (pass != m_started || m_playing != clip)
         return; // an event started or stopped a clip
-    time_ = after;
+    m_time = after;
     if (clip->Loop() && length > 0) {
-        clip->Sample(GetObject(), std::fmod(time_, length));
-    } else if (time_ >= length) {
+        clip->Sample(GetObject(), std::fmod(m_time, length));
+    } else if (m_time >= length) {
         clip->Sample(GetObject(), length);
-        playing_ = nullptr;
+        m_playing = nullptr;
     } else {
-        clip->Sample(GetObject(), time_);
+        clip->Sample(GetObject(), m_time);
     }
 }
 
 void ClipPlayer::OnActivate()
 {
-    if (playAutomatically && !clips_.empty())
+    if (playAutomatically && !m_clips.empty())
         Play();
 }
 

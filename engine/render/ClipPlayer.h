@@ -25,13 +25,13 @@ public:
     // firing the events before that point; false when unknown.
     bool PlayFrom(float seconds, const std::string& name = {});
     // The clip Play() plays by default, or none.
-    const AnimationClip* DefaultClip() const { return clips_.empty() ? nullptr : clips_.front(); }
+    const AnimationClip* DefaultClip() const { return m_clips.empty() ? nullptr : m_clips.front(); }
     // Stops where it is; the pose stays.
-    void Stop() { playing_ = nullptr; }
-    bool IsPlaying() const { return playing_ != nullptr; }
+    void Stop() { m_playing = nullptr; }
+    bool IsPlaying() const { return m_playing != nullptr; }
     bool IsPlaying(const std::string& name) const;
     // Seconds into the clip now playing.
-    float Time() const { return time_; }
+    float Time() const { return m_time; }
 
     // Play the default clip whenever the object becomes active.
     bool playAutomatically = false;
@@ -47,10 +47,10 @@ protected:
     void OnLateFrame() override;
 
 private:
-    std::vector<const AnimationClip*> clips_;
-    const AnimationClip* playing_ = nullptr;
-    float time_ = 0;
-    unsigned started_ = 0;
+    std::vector<const AnimationClip*> m_clips;
+    const AnimationClip* m_playing = nullptr;
+    float m_time = 0;
+    unsigned m_started = 0;
 };
 
 } // namespace engine

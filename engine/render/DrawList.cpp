@@ -20,6 +20,23 @@ SDL_Vertex ToSdl(const ScreenVertex& v)
 
 bool SamePoint(const SDL_FPoint& a, float x, float y) { return a.x == x && a.y == y; }
 
+// SDL draws two triangles that make an axis-aligned rectangle as a plain copy of the picture's
+// bounds, which loses a quarter turn of the picture (a sprite turned by 90 or 270 degrees).
+// Such a pair is moved off that path by a tenth of a pixel at one corner, too little to see.
+void KeepQuarterTurnOffTheCopyPath(const int* tri, SDL_Vertex* v)
+{
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            const SDL_Vertex &a = v[tri[i]], &b = v[tri[j]];
+            // A screen-level edge along which the picture's x does not change: turned.
+            if (tri[i] != tri[j] && a.position.y == b.position.y && a.position.x != b.position.x &&
+                a.tex_coord.x == b.tex_coord.x && a.tex_coord.y != b.tex_coord.y) {
+                v[tri[0]].position.x += 0.1f;
+                return;
+            }
+        }
+}
+
 // Two triangles that make an axis-aligned rectangle of one colour with its picture laid straight
 // on it are what SDL draws as one plain copy instead of rasterising both, when they meet along
 // the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
@@ -96,62 +113,62 @@ BlendMode BlendModeNamed(const std::string& name, BlendMode fallback)
 
 void DrawList::Clear()
 {
-    commands_.clear();
-    vertices_.clear();
-    indices_.clear();
-    camera_ = nullptr;
-    cameraOrder_ = 0;
-    clip_.reset();
-    viewport_.reset();
+    m_commands.clear();
+    m_vertices.clear();
+    m_indices.clear();
+    m_camera = nullptr;
+    m_cameraOrder = 0;
+    m_clip.reset();
+    m_viewport.reset();
 }
 
 void DrawList::SetCamera(const Camera* camera, int cameraOrder)
 {
-    camera_ = camera;
-    cameraOrder_ = cameraOrder;
-    viewport_.reset();
+    m_camera = camera;
+    m_cameraOrder = cameraOrder;
+    m_viewport.reset();
     if (camera) {
         Rect vp = camera->Viewport();
-        viewport_ = SDL_Rect{static_cast<int>(std::floor(vp.x)), static_cast<int>(std::floor(vp.y)),
+        m_viewport = SDL_Rect{static_cast<int>(std::floor(vp.x)), static_cast<int>(std::floor(vp.y)),
                              static_cast<int>(std::ceil(vp.w)), static_cast<int>(std::ceil(vp.h))};
     }
-    clip_ = viewport_;
+    m_clip = m_viewport;
 }
 
 void DrawList::SetClip(std::optional<SDL_Rect> clip)
 {
     if (!clip) {
-        clip_ = viewport_;
+        m_clip = m_viewport;
         return;
     }
-    if (!viewport_) {
-        clip_ = clip;
+    if (!m_viewport) {
+        m_clip = clip;
         return;
     }
     SDL_Rect both{};
-    if (!SDL_IntersectRect(&*clip, &*viewport_, &both))
+    if (!SDL_IntersectRect(&*clip, &*m_viewport, &both))
         both = {clip->x, clip->y, 0, 0}; // nothing of it shows
-    clip_ = both;
+    m_clip = both;
 }
 
 Vec2 DrawList::ToScreen(const Vec3& world) const
 {
-    return camera_ ? camera_->WorldToScreen(world) : Vec2{world.x, world.y};
+    return m_camera ? m_camera->WorldToScreen(world) : Vec2{world.x, world.y};
 }
 
 DrawList::Command& DrawList::Begin(SortKey key, const Texture* texture, BlendMode blend)
 {
     Command c;
-    c.cameraOrder = cameraOrder_;
+    c.cameraOrder = m_cameraOrder;
     c.key = key;
-    c.sequence = static_cast<unsigned>(commands_.size());
+    c.sequence = static_cast<unsigned>(m_commands.size());
     c.texture = texture;
     c.blend = blend;
-    c.clip = clip_;
-    c.firstVertex = static_cast<int>(vertices_.size());
-    c.firstIndex = static_cast<int>(indices_.size());
-    commands_.push_back(c);
-    return commands_.back();
+    c.clip = m_clip;
+    c.firstVertex = static_cast<int>(m_vertices.size());
+    c.firstIndex = static_cast<int>(m_indices.size());
+    m_commands.push_back(c);
+    return m_commands.back();
 }
 
 void DrawList::AddQuad(SortKey key, const Texture* texture, const ScreenVertex corners[4], BlendMode blend)
@@ -165,23 +182,26 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
 {
     if (vertices.empty() || indices.empty())
         return;
-    if (clip_ && (clip_->w <= 0 || clip_->h <= 0))
+    if (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))
         return; // clipped away entirely
     Command& c = Begin(key, texture, blend);
     for (const auto& v : vertices)
-        vertices_.push_back(ToSdl(v));
+        m_vertices.push_back(ToSdl(v));
     const int n = static_cast<int>(vertices.size());
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         // A triangle with a bad corner would read another command's vertices: drop it whole.
         int a = indices[t], b = indices[t + 1], c = indices[t + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
             continue;
-        indices_.insert(indices_.end(), {a, b, c});
+        m_indices.insert(m_indices.end(), {a, b, c});
     }
     c.vertexCount = static_cast<int>(vertices.size());
-    c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;
-    for (int t = 0; t + 6 <= c.indexCount; t += 6)
-        PreferCopyDiagonal(&indices_[c.firstIndex + t], &vertices_[c.firstVertex], texture);
+    c.indexCount = static_cast<int>(m_indices.size()) - c.firstIndex;
+    for (int t = 0; t + 6 <= c.indexCount; t += 6) {
+        PreferCopyDiagonal(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex], texture);
+        if (texture)
+            KeepQuarterTurnOffTheCopyPath(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex]);
+    }
 }
 
 void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices)
@@ -194,11 +214,11 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
     static thread_local std::vector<ScreenVertex> verts;
     points.assign(screenPoints.begin(), screenPoints.end());
     tris.assign(indices.begin(), indices.end());
-    if (viewport_) {
+    if (m_viewport) {
         // The backdrop is looked up by screen position, and a corner off the screen would
         // fall outside the picture, which the device refuses for the whole batch: cut to the view.
-        const float x0 = static_cast<float>(viewport_->x), y0 = static_cast<float>(viewport_->y);
-        const float x1 = x0 + static_cast<float>(viewport_->w), y1 = y0 + static_cast<float>(viewport_->h);
+        const float x0 = static_cast<float>(m_viewport->x), y0 = static_cast<float>(m_viewport->y);
+        const float x1 = x0 + static_cast<float>(m_viewport->w), y1 = y0 + static_cast<float>(m_viewport->h);
         points.clear();
         tris.clear();
         const int n = static_cast<int>(screenPoints.size());
@@ -242,14 +262,14 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
     for (Vec2 p : points)
         verts.push_back({p, Color::White(), p}); // page coordinates are filled in when drawn
     AddMesh(key, nullptr, verts, tris);
-    commands_.back().backdropBelow = belowSortingOrder;
+    m_commands.back().backdropBelow = belowSortingOrder;
 }
 
 void DrawList::Sort()
 {
     // Ties keep the order they were added in; a plain sort with that as the last key needs no
     // buffer, where a stable sort allocates one every frame.
-    std::sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
+    std::sort(m_commands.begin(), m_commands.end(), [](const Command& a, const Command& b) {
         if (a.cameraOrder != b.cameraOrder)
             return a.cameraOrder < b.cameraOrder;
         if (b.key.InFrontOf(a.key))

@@ -48,7 +48,7 @@ public:
 
     // The camera whose things are being gathered; its order goes into every key.
     void SetCamera(const Camera* camera, int cameraOrder);
-    const Camera* CurrentCamera() const { return camera_; }
+    const Camera* CurrentCamera() const { return m_camera; }
     // A world point in screen pixels through the current camera.
     Vec2 ToScreen(const Vec3& world) const;
 
@@ -66,11 +66,11 @@ public:
     void AddBackdrop(SortKey key, int belowSortingOrder, std::span<const Vec2> screenPoints, std::span<const int> indices);
 
     // What was added so far, for the renderer.
-    std::vector<Command>& Commands() { return commands_; }
-    const std::vector<Command>& Commands() const { return commands_; }
-    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
-    std::vector<SDL_Vertex>& Vertices() { return vertices_; }
-    const std::vector<int>& Indices() const { return indices_; }
+    std::vector<Command>& Commands() { return m_commands; }
+    const std::vector<Command>& Commands() const { return m_commands; }
+    const std::vector<SDL_Vertex>& Vertices() const { return m_vertices; }
+    std::vector<SDL_Vertex>& Vertices() { return m_vertices; }
+    const std::vector<int>& Indices() const { return m_indices; }
 
     // Puts the commands in drawing order (stable for equal keys).
     void Sort();
@@ -78,13 +78,13 @@ public:
 private:
     Command& Begin(SortKey key, const Texture* texture, BlendMode blend);
 
-    const Camera* camera_ = nullptr;
-    int cameraOrder_ = 0;
-    std::optional<SDL_Rect> clip_;
-    std::optional<SDL_Rect> viewport_;
-    std::vector<Command> commands_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    const Camera* m_camera = nullptr;
+    int m_cameraOrder = 0;
+    std::optional<SDL_Rect> m_clip;
+    std::optional<SDL_Rect> m_viewport;
+    std::vector<Command> m_commands;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
 };
 
 } // namespace engine

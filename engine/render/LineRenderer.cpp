@@ -55,11 +55,11 @@ void LineRenderer::Load(const TemplateFields& fields)
     TexturedRenderable::Load(fields);
     const auto& json = fields.Json();
     if (auto points = json.find("points"); points != json.end() && points->is_array()) {
-        points_.clear();
+        m_points.clear();
         for (const auto& p : *points) {
             float v[3] = {0, 0, 0};
             if (TemplateFields::ReadFloats(p, v, 2, 3))
-                points_.push_back({v[0], v[1], v[2]});
+                m_points.push_back({v[0], v[1], v[2]});
         }
     }
     useWorldSpace = fields.Bool("useWorldSpace", useWorldSpace);
@@ -73,20 +73,20 @@ void LineRenderer::Load(const TemplateFields& fields)
 
 void LineRenderer::Collect(DrawList& list)
 {
-    if (points_.size() < 2)
+    if (m_points.size() < 2)
         return;
     Mat4 world = GetTransform().WorldMatrix();
     static thread_local std::vector<StripPoint> strip;
-    strip.assign(points_.size(), StripPoint{});
+    strip.assign(m_points.size(), StripPoint{});
     float total = 0;
-    for (size_t i = 1; i < points_.size(); ++i)
-        total += Distance(points_[i], points_[i - 1]);
+    for (size_t i = 1; i < m_points.size(); ++i)
+        total += Distance(m_points[i], m_points[i - 1]);
     float along = 0;
-    for (size_t i = 0; i < points_.size(); ++i) {
+    for (size_t i = 0; i < m_points.size(); ++i) {
         if (i > 0)
-            along += Distance(points_[i], points_[i - 1]);
+            along += Distance(m_points[i], m_points[i - 1]);
         float t = total > 0 ? along / total : 0;
-        strip[i].position = useWorldSpace ? points_[i] : world.MultiplyPoint(points_[i]);
+        strip[i].position = useWorldSpace ? m_points[i] : world.MultiplyPoint(m_points[i]);
         strip[i].width = Lerp(startWidth, endWidth, t);
         strip[i].color = Lerp(startColor, endColor, t);
         strip[i].u = t;

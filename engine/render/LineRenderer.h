@@ -23,10 +23,10 @@ public:
     };
 
     // Points the line runs through, in world space or in the object's space.
-    const std::vector<Vec3>& Points() const { return points_; }
-    void SetPoints(std::vector<Vec3> points) { points_ = std::move(points); }
+    const std::vector<Vec3>& Points() const { return m_points; }
+    void SetPoints(std::vector<Vec3> points) { m_points = std::move(points); }
     // No points: nothing is drawn.
-    void ClearPoints() { points_.clear(); }
+    void ClearPoints() { m_points.clear(); }
     bool useWorldSpace = true;
 
     float startWidth = 0.1f, endWidth = 0.1f;
@@ -46,7 +46,7 @@ public:
     void Load(const TemplateFields& fields) override;
 
 private:
-    std::vector<Vec3> points_;
+    std::vector<Vec3> m_points;
 };
 
 } // namespace engine

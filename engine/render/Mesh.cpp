@@ -10,13 +10,13 @@ void Mesh::Clear()
     uv.clear();
     colors.clear();
     triangles.clear();
-    boundsCenter_ = boundsExtents_ = {};
+    m_boundsCenter = m_boundsExtents = {};
 }
 
 void Mesh::RecalculateBounds()
 {
     if (vertices.empty()) {
-        boundsCenter_ = boundsExtents_ = {};
+        m_boundsCenter = m_boundsExtents = {};
         return;
     }
     Vec3 lo = vertices[0], hi = vertices[0];
@@ -24,14 +24,14 @@ void Mesh::RecalculateBounds()
         lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
         hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
-    boundsCenter_ = (lo + hi) * 0.5f;
-    boundsExtents_ = (hi - lo) * 0.5f;
+    m_boundsCenter = (lo + hi) * 0.5f;
+    m_boundsExtents = (hi - lo) * 0.5f;
 }
 
 void Mesh::SetBounds(const Vec3& center, const Vec3& extents)
 {
-    boundsCenter_ = center;
-    boundsExtents_ = extents;
+    m_boundsCenter = center;
+    m_boundsExtents = extents;
 }
 
 void Mesh::Append(const Mesh& other)

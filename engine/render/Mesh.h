@@ -21,16 +21,16 @@ public:
     // Recomputes the box around the vertices.
     void RecalculateBounds();
     // Centre and half size of that box.
-    const Vec3& BoundsCenter() const { return boundsCenter_; }
-    const Vec3& BoundsExtents() const { return boundsExtents_; }
+    const Vec3& BoundsCenter() const { return m_boundsCenter; }
+    const Vec3& BoundsExtents() const { return m_boundsExtents; }
     // Sets the box directly.
     void SetBounds(const Vec3& center, const Vec3& extents);
     // Appends another mesh's triangles (no transform).
     void Append(const Mesh& other);
 
 private:
-    Vec3 boundsCenter_;
-    Vec3 boundsExtents_;
+    Vec3 m_boundsCenter;
+    Vec3 m_boundsExtents;
 };
 
 } // namespace engine

@@ -45,11 +45,11 @@ void ClipAgainst(std::vector<Corner>& poly, int axis, float limit, float sign)
 
 Mesh& MeshRenderer::SetOwnedMesh(std::unique_ptr<Mesh> mesh)
 {
-    owned_ = std::move(mesh);
-    if (!owned_)
-        owned_ = std::make_unique<Mesh>();
-    mesh_ = owned_.get();
-    return *owned_;
+    m_owned = std::move(mesh);
+    if (!m_owned)
+        m_owned = std::make_unique<Mesh>();
+    m_mesh = m_owned.get();
+    return *m_owned;
 }
 
 void MeshRenderer::SplitIntoRepeats(const Mesh& in, Mesh& out)
@@ -108,49 +108,49 @@ void MeshRenderer::SplitIntoRepeats(const Mesh& in, Mesh& out)
 void MeshRenderer::Load(const TemplateFields& fields)
 {
     TexturedRenderable::Load(fields);
-    color_ = fields.GetColor("color", color_);
-    repeat_ = fields.Bool("repeat", repeat_);
+    m_color = fields.GetColor("color", m_color);
+    m_repeat = fields.Bool("repeat", m_repeat);
     const auto& json = fields.Json();
     if (auto mask = json.find("mask"); mask != json.end()) {
         if (mask->is_boolean())
-            mask_ = mask->get<bool>() ? std::optional<int>(kBeneathCamera) : std::nullopt;
+            m_mask = mask->get<bool>() ? std::optional<int>(kBeneathCamera) : std::nullopt;
         else if (mask->is_number_integer())
-            mask_ = mask->get<int>();
+            m_mask = mask->get<int>();
     }
 }
 
 void MeshRenderer::Collect(DrawList& list)
 {
-    if (!mesh_ || mesh_->vertices.empty() || mesh_->triangles.empty())
+    if (!m_mesh || m_mesh->vertices.empty() || m_mesh->triangles.empty())
         return;
     Mat4 world = GetTransform().WorldMatrix();
-    if (mask_) {
-        std::vector<Vec2>& points = points_;
+    if (m_mask) {
+        std::vector<Vec2>& points = m_points;
         points.clear();
-        for (const Vec3& v : mesh_->vertices)
+        for (const Vec3& v : m_mesh->vertices)
             points.push_back(list.ToScreen(world.MultiplyPoint(v)));
-        list.AddBackdrop(GetSortKey(), *mask_, points, mesh_->triangles);
+        list.AddBackdrop(GetSortKey(), *m_mask, points, m_mesh->triangles);
         return;
     }
-    if (color_.a <= 0)
+    if (m_color.a <= 0)
         return;
     const Sprite* sprite = GetSprite();
-    const Mesh* mesh = mesh_;
-    if (repeat_ && sprite) {
-        const bool same = splitValid_ && splitFrom_.vertices == mesh_->vertices && splitFrom_.uv == mesh_->uv &&
-                          splitFrom_.colors == mesh_->colors && splitFrom_.triangles == mesh_->triangles;
+    const Mesh* mesh = m_mesh;
+    if (m_repeat && sprite) {
+        const bool same = m_splitValid && m_splitFrom.vertices == m_mesh->vertices && m_splitFrom.uv == m_mesh->uv &&
+                          m_splitFrom.colors == m_mesh->colors && m_splitFrom.triangles == m_mesh->triangles;
         if (!same) {
-            SplitIntoRepeats(*mesh_, split_);
-            splitFrom_ = *mesh_;
-            splitValid_ = true;
+            SplitIntoRepeats(*m_mesh, m_split);
+            m_splitFrom = *m_mesh;
+            m_splitValid = true;
         }
-        mesh = &split_;
+        mesh = &m_split;
     }
-    std::vector<ScreenVertex>& verts = screen_;
+    std::vector<ScreenVertex>& verts = m_screen;
     verts.clear();
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         Vec2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vec2{};
-        Color c = i < mesh->colors.size() ? mesh->colors[i] * color_ : color_;
+        Color c = i < mesh->colors.size() ? mesh->colors[i] * m_color : m_color;
         verts.push_back({list.ToScreen(world.MultiplyPoint(mesh->vertices[i])), c, sprite ? sprite->PageUV(uv) : uv});
     }
     list.AddMesh(GetSortKey(), sprite ? sprite->texture : nullptr, verts, mesh->triangles, Blend());

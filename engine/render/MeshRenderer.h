@@ -22,21 +22,21 @@ public:
     static constexpr int kBeneathCamera = std::numeric_limits<int>::min();
 
     // The mesh drawn, owned elsewhere (none draws nothing).
-    Mesh* GetMesh() const { return mesh_; }
-    void SetMesh(Mesh* mesh) { mesh_ = mesh; owned_.reset(); }
+    Mesh* GetMesh() const { return m_mesh; }
+    void SetMesh(Mesh* mesh) { m_mesh = mesh; m_owned.reset(); }
     // Gives the renderer a mesh to own.
     Mesh& SetOwnedMesh(std::unique_ptr<Mesh> mesh);
 
     // Tint over the sprite, which the mesh's texture coordinates map (none: plain colour).
-    Color GetColor() const override { return color_; }
-    void SetColor(const Color& color) override { color_ = color; }
+    Color GetColor() const override { return m_color; }
+    void SetColor(const Color& color) override { m_color = color; }
     // Texture coordinates past 1 repeat the picture (the mesh is cut at every whole repeat).
-    bool Repeat() const { return repeat_; }
-    void SetRepeat(bool repeat) { repeat_ = repeat; }
+    bool Repeat() const { return m_repeat; }
+    void SetRepeat(bool repeat) { m_repeat = repeat; }
 
     // Turns the mesh into a mask covering what lies behind it with what lies beneath.
-    void SetMask(std::optional<int> belowSortingOrder = kBeneathCamera) { mask_ = belowSortingOrder; }
-    bool IsMask() const { return mask_.has_value(); }
+    void SetMask(std::optional<int> belowSortingOrder = kBeneathCamera) { m_mask = belowSortingOrder; }
+    bool IsMask() const { return m_mask.has_value(); }
 
     // Cuts triangles so each lies within one whole repeat of the texture; coordinates are
     // brought back into 0..1 of that repeat.
@@ -48,17 +48,17 @@ public:
     void Load(const TemplateFields& fields) override;
 
 private:
-    Mesh* mesh_ = nullptr;
-    std::unique_ptr<Mesh> owned_;
+    Mesh* m_mesh = nullptr;
+    std::unique_ptr<Mesh> m_owned;
     // The mesh cut into repeats, and what it was cut from: cut again only when that changes.
-    Mesh split_;
-    Mesh splitFrom_;
-    bool splitValid_ = false;
-    std::vector<ScreenVertex> screen_;
-    std::vector<Vec2> points_;
-    Color color_ = Color::White();
-    bool repeat_ = false;
-    std::optional<int> mask_;
+    Mesh m_split;
+    Mesh m_splitFrom;
+    bool m_splitValid = false;
+    std::vector<ScreenVertex> m_screen;
+    std::vector<Vec2> m_points;
+    Color m_color = Color::White();
+    bool m_repeat = false;
+    std::optional<int> m_mask;
 };
 
 } // namespace engine

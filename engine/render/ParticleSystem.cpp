@@ -15,28 +15,28 @@ float ParticleSystem::Pick(const Range& r)
     if (r.max <= r.min)
         return r.min;
     std::uniform_real_distribution<float> d(r.min, r.max);
-    return d(random_);
+    return d(m_random);
 }
 
 void ParticleSystem::Play()
 {
-    if (playing_)
+    if (m_playing)
         return;
-    playing_ = true;
-    time_ = 0;
-    emitCarry_ = 0;
-    nextBurst_ = 0;
+    m_playing = true;
+    m_time = 0;
+    m_emitCarry = 0;
+    m_nextBurst = 0;
     std::stable_sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
     // Bursts at time zero come out at once, so a burst shows in the frame it was asked for.
     Simulate(0);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() { m_playing = false; }
 
 void ParticleSystem::Clear()
 {
-    playing_ = false;
-    particles_.clear();
+    m_playing = false;
+    m_particles.clear();
 }
 
 void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
@@ -110,18 +110,18 @@ void ParticleSystem::Emit(int count)
         return;
     Mat4 world = GetTransform().WorldMatrix();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < maxParticles; ++i) {
         Vec3 local{0, 0, 0};
         if (shape == Shape::Circle) {
-            float a = unit(random_) * 2.0f * kPi;
-            float r = radius * std::sqrt(unit(random_));
+            float a = unit(m_random) * 2.0f * kPi;
+            float r = radius * std::sqrt(unit(m_random));
             local = {std::cos(a) * r, std::sin(a) * r, 0};
         } else if (shape == Shape::Box) {
-            local = {(unit(random_) - 0.5f) * boxSize.x, (unit(random_) - 0.5f) * boxSize.y, 0};
+            local = {(unit(m_random) - 0.5f) * boxSize.x, (unit(m_random) - 0.5f) * boxSize.y, 0};
         }
         local = local.Scaled(shapeScale);
         float half = std::clamp(spreadAngle, 0.0f, 360.0f) * 0.5f;
-        float angle = (90.0f + (unit(random_) * 2.0f - 1.0f) * half) * kDegToRad;
+        float angle = (90.0f + (unit(m_random) * 2.0f - 1.0f) * half) * kDegToRad;
         Vec3 dir{std::cos(angle), std::sin(angle), 0};
         float speed = Pick(startSpeed);
 
@@ -140,53 +140,53 @@ void ParticleSystem::Emit(int count)
         p.spin = Pick(rotationSpeed);
         p.frame = Pick(startFrame);
         p.color = startColor;
-        particles_.push_back(p);
+        m_particles.push_back(p);
     }
 }
 
 void ParticleSystem::Simulate(float seconds)
 {
     float dt = std::max(0.0f, seconds);
-    for (auto& p : particles_) {
+    for (auto& p : m_particles) {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += Vec3{p.velocity.x * dt, p.velocity.y * dt, 0};
         p.rotation += p.spin * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.life; });
 
-    if (!playing_)
+    if (!m_playing)
         return;
-    float start = time_;
-    time_ += dt;
+    float start = m_time;
+    m_time += dt;
     float cycle = std::max(duration, 0.001f);
     while (true) {
-        float end = std::min(time_, cycle);
-        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= end) {
-            Emit(bursts[nextBurst_].count);
-            ++nextBurst_;
+        float end = std::min(m_time, cycle);
+        while (m_nextBurst < bursts.size() && bursts[m_nextBurst].time <= end) {
+            Emit(bursts[m_nextBurst].count);
+            ++m_nextBurst;
         }
-        emitCarry_ += rateOverTime * (end - start);
-        int whole = static_cast<int>(emitCarry_);
-        emitCarry_ -= whole;
+        m_emitCarry += rateOverTime * (end - start);
+        int whole = static_cast<int>(m_emitCarry);
+        m_emitCarry -= whole;
         Emit(whole);
-        if (time_ < cycle)
+        if (m_time < cycle)
             break;
         if (!looping) {
-            playing_ = false;
+            m_playing = false;
             break;
         }
-        time_ -= cycle;
+        m_time -= cycle;
         start = 0;
-        nextBurst_ = 0;
-        if (time_ <= 0)
+        m_nextBurst = 0;
+        if (m_time <= 0)
             break;
     }
 }
 
 void ParticleSystem::Collect(DrawList& list)
 {
-    if (particles_.empty())
+    if (m_particles.empty())
         return;
     Mat4 world = GetTransform().WorldMatrix();
     float localScale = worldSpace ? 1.0f : world.MultiplyVector({1, 0, 0}).Length();
@@ -197,7 +197,7 @@ void ParticleSystem::Collect(DrawList& list)
     indices.clear();
     const Sprite* sprite = GetSprite();
     int tiles = std::max(1, tilesX) * std::max(1, tilesY);
-    for (const Particle& p : particles_) {
+    for (const Particle& p : m_particles) {
         float t = p.age / p.life;
         float size = p.size * Lerp(1.0f, endSizeScale, t) * localScale;
         Color c = p.color;

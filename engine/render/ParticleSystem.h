@@ -72,14 +72,14 @@ public:
     // Stops and removes every particle at once.
     void Clear();
     // True from Play until Stop or the end of a non-looping cycle.
-    bool IsPlaying() const { return playing_; }
+    bool IsPlaying() const { return m_playing; }
     // True while playing or while particles are still alive.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    bool IsAlive() const { return m_playing || !m_particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(m_particles.size()); }
     // Moves the simulation on by a number of seconds (OnFrame does it with the frame time).
     void Simulate(float seconds);
     // Seeds the randomness, for repeatable pictures in tests.
-    void Seed(std::uint32_t seed) { random_.seed(seed); }
+    void Seed(std::uint32_t seed) { m_random.seed(seed); }
 
     // Starts playing whenever the object becomes active.
     bool playOnAwake = false;
@@ -108,12 +108,12 @@ private:
     float Pick(const Range& r);
     void Emit(int count);
 
-    std::vector<Particle> particles_;
-    std::minstd_rand random_{12345};
-    float time_ = 0;
-    float emitCarry_ = 0;
-    size_t nextBurst_ = 0;
-    bool playing_ = false;
+    std::vector<Particle> m_particles;
+    std::minstd_rand m_random{12345};
+    float m_time = 0;
+    float m_emitCarry = 0;
+    size_t m_nextBurst = 0;
+    bool m_playing = false;
 };
 
 } // namespace engine

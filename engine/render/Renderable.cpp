@@ -8,14 +8,14 @@ namespace engine {
 SortKey Renderable::GetSortKey() const
 {
     SortKey key;
-    key.sortingOrder = sortingOrder_;
+    key.sortingOrder = m_sortingOrder;
     key.z = GetTransform().Position().z;
     return key;
 }
 
 void Renderable::Load(const TemplateFields& fields)
 {
-    sortingOrder_ = fields.Int("sortingOrder", sortingOrder_);
+    m_sortingOrder = fields.Int("sortingOrder", m_sortingOrder);
 }
 
 } // namespace engine

@@ -21,11 +21,11 @@ public:
     void Load(const TemplateFields& fields) override;
 
     // Sorting order among things of one camera (larger draws later, in front).
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
 
 private:
-    int sortingOrder_ = 0;
+    int m_sortingOrder = 0;
 };
 
 } // namespace engine

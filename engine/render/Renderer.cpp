@@ -152,20 +152,20 @@ void CollectRenderables(Object& object, std::vector<Renderable*>& renderables)
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software)
-    : renderer_(renderer), window_(window), surface_(surface), software_(software)
+    : m_renderer(renderer), m_window(window), m_surface(surface), m_software(software)
 {
-    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
     Live().push_back(this);
 }
 
 Renderer::~Renderer()
 {
     std::erase(Live(), this);
-    backdrops_.clear();
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (surface_)
-        SDL_FreeSurface(surface_);
+    m_backdrops.clear();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool preferSoftware)
@@ -214,31 +214,31 @@ Renderer* Renderer::Main()
 
 void Renderer::Resize(int width, int height)
 {
-    if (width == width_ && height == height_)
+    if (width == m_width && height == m_height)
         return;
-    width_ = width;
-    height_ = height;
-    backdrops_.clear();
-    drawn_ = false;
+    m_width = width;
+    m_height = height;
+    m_backdrops.clear();
+    m_drawn = false;
 }
 
 bool Renderer::EnsureFrame()
 {
-    if (window_) {
+    if (m_window) {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
         Resize(w, h);
     }
-    return width_ > 0 && height_ > 0;
+    return m_width > 0 && m_height > 0;
 }
 
 void Renderer::RenderFrame(Engine& engine)
 {
     // Cameras place things by the engine's idea of the screen; keep it the frame's size.
-    if (engine.ScreenWidth() != width_ || engine.ScreenHeight() != height_)
-        engine.SetScreenSize(width_, height_);
-    Gather(engine, list_);
-    RenderList(list_);
+    if (engine.ScreenWidth() != m_width || engine.ScreenHeight() != m_height)
+        engine.SetScreenSize(m_width, m_height);
+    Gather(engine, m_list);
+    RenderList(m_list);
 }
 
 void Renderer::Gather(Engine& engine, DrawList& list)
@@ -273,7 +273,7 @@ void Renderer::Snapshot(Backdrop& backdrop)
 {
     // The copy lies where the frame does, so a mask finds its pixels by its screen position.
     if (!backdrop.texture)
-        backdrop.texture = Texture::CreateStreaming(renderer_, width_, height_);
+        backdrop.texture = Texture::CreateStreaming(m_renderer, m_width, m_height);
     if (!backdrop.texture)
         return;
     // Only what the masks cover: the pixels keep the frame's own alpha, as they were.
@@ -282,7 +282,7 @@ void Renderer::Snapshot(Backdrop& backdrop)
         int pitch = 0;
         if (SDL_LockTexture(backdrop.texture->Handle(), &area, &pixels, &pitch) != 0)
             continue;
-        if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0)
+        if (SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0)
             Log::EngineError(std::string("Frame could not be read for a mask: ") + SDL_GetError());
         SDL_UnlockTexture(backdrop.texture->Handle());
     }
@@ -290,22 +290,22 @@ void Renderer::Snapshot(Backdrop& backdrop)
 
 void Renderer::Execute(DrawList& list)
 {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    drawn_ = true;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_drawn = true;
     auto byte = [](float c) { return static_cast<Uint8>(Clamp01(c) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), byte(clear_.a));
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, byte(m_clear.r), byte(m_clear.g), byte(m_clear.b), byte(m_clear.a));
+    SDL_RenderClear(m_renderer);
 
     const auto& commands = list.Commands();
     auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
 
     // Where this frame's masks lie, by the sorting order they show the frame below.
-    for (auto& [order, backdrop] : backdrops_)
+    for (auto& [order, backdrop] : m_backdrops)
         backdrop.areas.clear();
-    const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect screen{0, 0, m_width, m_height};
     for (const auto& c : commands) {
         if (!c.backdropBelow || c.vertexCount <= 0)
             continue;
@@ -323,36 +323,36 @@ void Renderer::Execute(DrawList& list)
         const SDL_Rect around{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
         SDL_Rect area;
         if (SDL_IntersectRect(&around, &screen, &area))
-            backdrops_[*c.backdropBelow].areas.push_back(area);
+            m_backdrops[*c.backdropBelow].areas.push_back(area);
     }
 
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
     std::optional<SDL_Rect> batchClip;
     auto flush = [&] {
-        if (batchIndices_.empty())
+        if (m_batchIndices.empty())
             return;
         if (batchClip)
-            SDL_RenderSetClipRect(renderer_, &*batchClip);
+            SDL_RenderSetClipRect(m_renderer, &*batchClip);
         else
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_Texture* tex = batchTexture ? batchTexture->Handle() : nullptr;
         if (tex)
-            SplitLargeTriangles(batchVertices_, batchIndices_);
+            SplitLargeTriangles(m_batchVertices, m_batchIndices);
         if (tex)
             SDL_SetTextureBlendMode(tex, ToSdl(batchBlend));
         else
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend));
-        SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+            SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(batchBlend));
+        SDL_RenderGeometry(m_renderer, tex, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()),
+                           m_batchIndices.data(), static_cast<int>(m_batchIndices.size()));
         if (tex)
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        batchVertices_.clear();
-        batchIndices_.clear();
+        m_batchVertices.clear();
+        m_batchIndices.clear();
     };
 
     // Backdrops asked for by the current camera, lowest sorting order first.
-    std::vector<int>& pending = pending_;
+    std::vector<int>& pending = m_pending;
     pending.clear();
     int camera = 0;
     bool first = true;
@@ -370,7 +370,7 @@ void Renderer::Execute(DrawList& list)
         }
         while (!pending.empty() && c.key.sortingOrder >= pending.front()) {
             flush();
-            Snapshot(backdrops_[pending.front()]);
+            Snapshot(m_backdrops[pending.front()]);
             pending.erase(pending.begin());
         }
 
@@ -380,53 +380,53 @@ void Renderer::Execute(DrawList& list)
             auto found = std::find(pending.begin(), pending.end(), *c.backdropBelow);
             if (found != pending.end()) {
                 flush();
-                Snapshot(backdrops_[*found]);
+                Snapshot(m_backdrops[*found]);
                 pending.erase(found);
             }
-            texture = backdrops_[*c.backdropBelow].texture.get();
+            texture = m_backdrops[*c.backdropBelow].texture.get();
             if (!texture)
                 continue;
-            float invW = 1.0f / static_cast<float>(width_), invH = 1.0f / static_cast<float>(height_);
+            float invW = 1.0f / static_cast<float>(m_width), invH = 1.0f / static_cast<float>(m_height);
             for (int v = 0; v < c.vertexCount; ++v) {
                 SDL_Vertex& sv = vertices[c.firstVertex + v];
                 sv.tex_coord = {sv.position.x * invW, sv.position.y * invH};
             }
         }
 
-        if (!batchIndices_.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(c.clip, batchClip)))
+        if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(c.clip, batchClip)))
             flush();
         batchTexture = texture;
         batchBlend = c.blend;
         batchClip = c.clip;
-        int base = static_cast<int>(batchVertices_.size());
-        if (software_ && texture && c.vertexCount == 4 && c.indexCount == 6 &&
-            SplitLargeQuad(&vertices[c.firstVertex], batchVertices_, batchIndices_))
+        int base = static_cast<int>(m_batchVertices.size());
+        if (m_software && texture && c.vertexCount == 4 && c.indexCount == 6 &&
+            SplitLargeQuad(&vertices[c.firstVertex], m_batchVertices, m_batchIndices))
             continue;
-        batchVertices_.insert(batchVertices_.end(), vertices.begin() + c.firstVertex,
+        m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
                               vertices.begin() + c.firstVertex + c.vertexCount);
         for (int k = 0; k < c.indexCount; ++k)
-            batchIndices_.push_back(base + indices[c.firstIndex + k]);
+            m_batchIndices.push_back(base + indices[c.firstIndex + k]);
     }
     flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 void Renderer::Present()
 {
-    if (!drawn_)
+    if (!m_drawn)
         return;
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(m_renderer);
 }
 
 SDL_Surface* Renderer::ReadFrame() const
 {
-    if (!drawn_)
+    if (!m_drawn)
         return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out)
         return nullptr;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
         Log::EngineError(std::string("Frame could not be read: ") + SDL_GetError());
         SDL_FreeSurface(out);
         return nullptr;

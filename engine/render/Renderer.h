@@ -41,17 +41,17 @@ public:
     static Renderer* Main();
 
     // The SDL renderer, for making textures.
-    SDL_Renderer* Handle() const { return renderer_; }
+    SDL_Renderer* Handle() const { return m_renderer; }
     // Size of the frame in pixels.
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     // True when drawing goes through the software rasteriser.
-    bool IsSoftware() const { return software_; }
+    bool IsSoftware() const { return m_software; }
     // Follows a change of the window's size.
     void Resize(int width, int height);
 
     // Colour the frame starts from.
-    void SetClearColor(Color color) { clear_ = color; }
+    void SetClearColor(Color color) { m_clear = color; }
 
     // Draws one frame of everything the engine's cameras see.
     void RenderFrame(Engine& engine);
@@ -81,18 +81,18 @@ private:
     // Copies the areas the backdrop's masks cover from the frame drawn so far.
     void Snapshot(Backdrop& backdrop);
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr; // owned when off screen
-    bool software_ = false;
-    int width_ = 0, height_ = 0;
-    Color clear_{0, 0, 0, 1};
-    std::map<int, Backdrop> backdrops_;
-    DrawList list_;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
-    std::vector<int> pending_;
-    bool drawn_ = false;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr; // owned when off screen
+    bool m_software = false;
+    int m_width = 0, m_height = 0;
+    Color m_clear{0, 0, 0, 1};
+    std::map<int, Backdrop> m_backdrops;
+    DrawList m_list;
+    std::vector<SDL_Vertex> m_batchVertices;
+    std::vector<int> m_batchIndices;
+    std::vector<int> m_pending;
+    bool m_drawn = false;
 };
 
 } // namespace engine

@@ -21,11 +21,11 @@ bool SpriteRenderer::LocalCorners(Vec3 out[4]) const
         return false;
     Rect r = LocalBounds();
     float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
-    if (flipX_) {
+    if (m_flipX) {
         x0 = -x0;
         x1 = -x1;
     }
-    if (flipY_) {
+    if (m_flipY) {
         y0 = -y0;
         y1 = -y1;
     }
@@ -39,23 +39,23 @@ bool SpriteRenderer::LocalCorners(Vec3 out[4]) const
 void SpriteRenderer::Collect(DrawList& list)
 {
     Vec3 local[4];
-    if (color_.a <= 0 || !LocalCorners(local))
+    if (m_color.a <= 0 || !LocalCorners(local))
         return;
     const Sprite* sprite = GetSprite();
     Mat4 world = GetTransform().WorldMatrix();
     static constexpr Vec2 kUV[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     ScreenVertex corners[4];
     for (int i = 0; i < 4; ++i)
-        corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), color_, sprite->PageUV(kUV[i])};
+        corners[i] = {list.ToScreen(world.MultiplyPoint(local[i])), m_color, sprite->PageUV(kUV[i])};
     list.AddQuad(GetSortKey(), sprite->texture, corners, Blend());
 }
 
 void SpriteRenderer::Load(const TemplateFields& fields)
 {
     TexturedRenderable::Load(fields);
-    color_ = fields.GetColor("color", color_);
-    flipX_ = fields.Bool("flipX", flipX_);
-    flipY_ = fields.Bool("flipY", flipY_);
+    m_color = fields.GetColor("color", m_color);
+    m_flipX = fields.Bool("flipX", m_flipX);
+    m_flipY = fields.Bool("flipY", m_flipY);
 }
 
 } // namespace engine

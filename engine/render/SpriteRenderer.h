@@ -18,16 +18,16 @@ public:
     explicit SpriteRenderer(const Sprite* sprite) { SetSprite(sprite); }
 
     // Tint, alpha included.
-    Color GetColor() const override { return color_; }
-    void SetColor(const Color& color) override { color_ = color; }
-    float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    Color GetColor() const override { return m_color; }
+    void SetColor(const Color& color) override { m_color = color; }
+    float Alpha() const { return m_color.a; }
+    void SetAlpha(float alpha) { m_color.a = alpha; }
 
     // Mirrors the picture about its pivot.
-    bool FlipX() const { return flipX_; }
-    bool FlipY() const { return flipY_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    bool FlipX() const { return m_flipX; }
+    bool FlipY() const { return m_flipY; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+    void SetFlipY(bool flip) { m_flipY = flip; }
 
     // Corners of the picture in the object's own space: lower left, lower right, upper right, upper left.
     bool LocalCorners(Vec3 out[4]) const;
@@ -39,9 +39,9 @@ public:
     void Load(const TemplateFields& fields) override;
 
 private:
-    Color color_ = Color::White();
-    bool flipX_ = false;
-    bool flipY_ = false;
+    Color m_color = Color::White();
+    bool m_flipX = false;
+    bool m_flipY = false;
 };
 
 } // namespace engine

@@ -7,15 +7,15 @@
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture_(texture), width_(width), height_(height)
+    : m_texture(texture), m_width(width), m_height(height)
 {
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
 }
 
 Texture::~Texture()
 {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface)

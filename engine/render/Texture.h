@@ -28,20 +28,20 @@ public:
     static std::unique_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
 
     // The SDL texture, for drawing calls.
-    SDL_Texture* Handle() const { return texture_; }
+    SDL_Texture* Handle() const { return m_texture; }
     // Lets go of the SDL texture without destroying it: its renderer is gone and took it along.
-    void Forget() { texture_ = nullptr; }
+    void Forget() { m_texture = nullptr; }
     // Size in pixels.
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
 
 private:
     // An RGBA texture with the given SDL access; none, logged as `what`, when refused.
     static std::unique_ptr<Texture> Create(SDL_Renderer* renderer, int width, int height, int access, const char* what);
 
-    SDL_Texture* texture_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
+    SDL_Texture* m_texture = nullptr;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 } // namespace engine

@@ -7,15 +7,15 @@ namespace engine {
 
 void TexturedRenderable::SetSprite(const std::string& atlas, const std::string& name)
 {
-    sprite_ = Atlas::FindSprite(atlas, name);
+    m_sprite = Atlas::FindSprite(atlas, name);
 }
 
 void TexturedRenderable::Load(const TemplateFields& fields)
 {
     Renderable::Load(fields);
     if (fields.Has("sprite"))
-        sprite_ = Atlas::FindSprite(fields.String("sprite"));
-    blend_ = BlendModeNamed(fields.String("blend"), blend_);
+        m_sprite = Atlas::FindSprite(fields.String("sprite"));
+    m_blend = BlendModeNamed(fields.String("blend"), m_blend);
 }
 
 } // namespace engine

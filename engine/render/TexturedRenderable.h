@@ -13,21 +13,21 @@ struct Sprite;
 class TexturedRenderable : public Renderable {
 public:
     // The picture drawn, or none.
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    const Sprite* GetSprite() const { return m_sprite; }
+    void SetSprite(const Sprite* sprite) { m_sprite = sprite; }
     // Looks the sprite up by atlas and name (a missing one is logged once and gives none).
     void SetSprite(const std::string& atlas, const std::string& name);
 
     // How it is blended over what lies below it.
-    BlendMode Blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
+    BlendMode Blend() const { return m_blend; }
+    void SetBlend(BlendMode blend) { m_blend = blend; }
 
     // Reads "sprite" ("atlas/name"), "blend" and "sortingOrder".
     void Load(const TemplateFields& fields) override;
 
 private:
-    const Sprite* sprite_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
+    const Sprite* m_sprite = nullptr;
+    BlendMode m_blend = BlendMode::Alpha;
 };
 
 } // namespace engine

@@ -16,35 +16,35 @@ void TrailRenderer::Load(const TemplateFields& fields)
     startColor = fields.GetColor("startColor", startColor);
     endColor = fields.GetColor("endColor", endColor);
     minVertexDistance = fields.Float("minVertexDistance", minVertexDistance);
-    emitting_ = fields.Bool("emitting", emitting_);
+    m_emitting = fields.Bool("emitting", m_emitting);
 }
 
 void TrailRenderer::OnLateFrame() { Advance(Time::Delta()); }
 
 void TrailRenderer::Advance(float seconds)
 {
-    for (auto& p : points_)
+    for (auto& p : m_points)
         p.age += seconds;
-    while (!points_.empty() && points_.back().age >= time)
-        points_.pop_back();
-    if (!emitting_)
+    while (!m_points.empty() && m_points.back().age >= time)
+        m_points.pop_back();
+    if (!m_emitting)
         return;
     Vec3 here = GetTransform().Position();
-    if (points_.empty() || Distance(points_.front().position, here) >= minVertexDistance)
-        points_.push_front({here, 0});
+    if (m_points.empty() || Distance(m_points.front().position, here) >= minVertexDistance)
+        m_points.push_front({here, 0});
 }
 
 void TrailRenderer::Collect(DrawList& list)
 {
-    if (points_.empty() || time <= 0)
+    if (m_points.empty() || time <= 0)
         return;
     static thread_local std::vector<LineRenderer::StripPoint> strip;
     strip.clear();
     // The head follows the object even between laid points.
     Vec3 head = GetTransform().Position();
-    if (emitting_ && Distance(points_.front().position, head) > 1e-5f)
+    if (m_emitting && Distance(m_points.front().position, head) > 1e-5f)
         strip.push_back({head, startWidth, startColor, 0});
-    for (const Point& p : points_) {
+    for (const Point& p : m_points) {
         float t = Clamp01(p.age / time);
         strip.push_back({p.position, Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t), t});
     }

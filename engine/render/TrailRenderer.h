@@ -22,11 +22,11 @@ public:
     float minVertexDistance = 0.05f;
 
     // While on, movement lays new points.
-    bool Emitting() const { return emitting_; }
-    void SetEmitting(bool emitting) { emitting_ = emitting; }
+    bool Emitting() const { return m_emitting; }
+    void SetEmitting(bool emitting) { m_emitting = emitting; }
     // Removes every point.
-    void Clear() { points_.clear(); }
-    int PointCount() const { return static_cast<int>(points_.size()); }
+    void Clear() { m_points.clear(); }
+    int PointCount() const { return static_cast<int>(m_points.size()); }
 
 
     // Ages the points and lays one at the object's position (OnLateFrame does it each frame).
@@ -46,8 +46,8 @@ private:
         float age = 0;
     };
 
-    std::deque<Point> points_; // newest first
-    bool emitting_ = true;
+    std::deque<Point> m_points; // newest first
+    bool m_emitting = true;
 };
 
 } // namespace engine

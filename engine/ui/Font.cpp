@@ -17,23 +17,23 @@ constexpr int kProbeSize = 16;
 
 Font::~Font()
 {
-    sized_.clear();
-    if (probe_) TTF_CloseFont(probe_);
+    m_sized.clear();
+    if (m_probe) TTF_CloseFont(m_probe);
 }
 
 std::unique_ptr<Font> Font::OpenFile(const std::string& path, int faceIndex)
 {
     FontLibrary::EnsureInit();
     std::unique_ptr<Font> font(new Font());
-    font->path_ = path;
-    font->index_ = faceIndex;
-    font->source_ = path + "#" + std::to_string(faceIndex);
-    font->probe_ = font->Open(kProbeSize);
-    if (!font->probe_) return nullptr;
-    const char* family = TTF_FontFaceFamilyName(font->probe_);
-    const char* style = TTF_FontFaceStyleName(font->probe_);
-    font->family_ = family ? family : "";
-    font->bold_ = style && std::string(style).find("Bold") != std::string::npos;
+    font->m_path = path;
+    font->m_index = faceIndex;
+    font->m_source = path + "#" + std::to_string(faceIndex);
+    font->m_probe = font->Open(kProbeSize);
+    if (!font->m_probe) return nullptr;
+    const char* family = TTF_FontFaceFamilyName(font->m_probe);
+    const char* style = TTF_FontFaceStyleName(font->m_probe);
+    font->m_family = family ? family : "";
+    font->m_bold = style && std::string(style).find("Bold") != std::string::npos;
     return font;
 }
 
@@ -41,26 +41,26 @@ std::unique_ptr<Font> Font::OpenBytes(std::string bytes, int faceIndex, const st
 {
     FontLibrary::EnsureInit();
     std::unique_ptr<Font> font(new Font());
-    font->bytes_ = std::move(bytes);
-    font->index_ = faceIndex;
-    font->source_ = source.empty() ? std::string("<memory>") : source;
-    font->probe_ = font->Open(kProbeSize);
-    if (!font->probe_) return nullptr;
-    const char* family = TTF_FontFaceFamilyName(font->probe_);
-    const char* style = TTF_FontFaceStyleName(font->probe_);
-    font->family_ = family ? family : "";
-    font->bold_ = style && std::string(style).find("Bold") != std::string::npos;
+    font->m_bytes = std::move(bytes);
+    font->m_index = faceIndex;
+    font->m_source = source.empty() ? std::string("<memory>") : source;
+    font->m_probe = font->Open(kProbeSize);
+    if (!font->m_probe) return nullptr;
+    const char* family = TTF_FontFaceFamilyName(font->m_probe);
+    const char* style = TTF_FontFaceStyleName(font->m_probe);
+    font->m_family = family ? family : "";
+    font->m_bold = style && std::string(style).find("Bold") != std::string::npos;
     return font;
 }
 
 TTF_Font* Font::Open(int pixelSize) const
 {
     TTF_Font* f = nullptr;
-    if (!bytes_.empty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-        if (rw) f = TTF_OpenFontIndexRW(rw, 1, pixelSize, index_);
-    } else if (!path_.empty()) {
-        f = TTF_OpenFontIndex(path_.c_str(), pixelSize, index_);
+    if (!m_bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size()));
+        if (rw) f = TTF_OpenFontIndexRW(rw, 1, pixelSize, m_index);
+    } else if (!m_path.empty()) {
+        f = TTF_OpenFontIndex(m_path.c_str(), pixelSize, m_index);
     }
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
@@ -69,19 +69,19 @@ TTF_Font* Font::Open(int pixelSize) const
 bool Font::HasGlyph(char32_t c) const
 {
     if (c == '\n' || c == '\r') return true;
-    return probe_ && TTF_GlyphIsProvided32(probe_, static_cast<Uint32>(c)) != 0;
+    return m_probe && TTF_GlyphIsProvided32(m_probe, static_cast<Uint32>(c)) != 0;
 }
 
 TTF_Font* Font::At(int pixelSize, int outline) const
 {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::max(outline, 0);
-    auto it = sized_.find(outline);
-    if (it == sized_.end()) {
+    auto it = m_sized.find(outline);
+    if (it == m_sized.end()) {
         TTF_Font* f = Open(pixelSize);
         if (!f) return nullptr;
         if (outline > 0) TTF_SetFontOutline(f, outline);
-        it = sized_.emplace(outline, Sized{std::unique_ptr<TTF_Font, Closer>(f), pixelSize}).first;
+        it = m_sized.emplace(outline, Sized{std::unique_ptr<TTF_Font, Closer>(f), pixelSize}).first;
     }
     Sized& entry = it->second;
     if (entry.pixelSize != pixelSize) {

@@ -22,11 +22,11 @@ public:
     static std::unique_ptr<Font> OpenBytes(std::string bytes, int faceIndex = 0, const std::string& source = "");
 
     // The family name the face reports.
-    const std::string& FamilyName() const { return family_; }
+    const std::string& FamilyName() const { return m_family; }
     // Where the face came from, for log lines.
-    const std::string& Source() const { return source_; }
+    const std::string& Source() const { return m_source; }
     // True for bold faces; fallback fonts follow this weight.
-    bool IsBold() const { return bold_; }
+    bool IsBold() const { return m_bold; }
 
     // True when the face has a glyph for c.
     bool HasGlyph(char32_t c) const;
@@ -43,13 +43,13 @@ private:
     Font() = default;
     TTF_Font* Open(int pixelSize) const;
 
-    std::string path_;
-    std::string bytes_;
-    int index_ = 0;
-    std::string source_;
-    std::string family_;
-    bool bold_ = false;
-    TTF_Font* probe_ = nullptr;
+    std::string m_path;
+    std::string m_bytes;
+    int m_index = 0;
+    std::string m_source;
+    std::string m_family;
+    bool m_bold = false;
+    TTF_Font* m_probe = nullptr;
     struct Closer {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
@@ -57,7 +57,7 @@ private:
         std::unique_ptr<TTF_Font, Closer> font;
         int pixelSize = 0;
     };
-    mutable std::map<int, Sized> sized_;  // by outline width
+    mutable std::map<int, Sized> m_sized;  // by outline width
 };
 
 }  // namespace engine

@@ -60,28 +60,28 @@ void FontLibrary::EnsureInit()
 
 FontLibrary::~FontLibrary()
 {
-    families_.clear();
-    resources_.clear();
-    files_.clear();
+    m_families.clear();
+    m_resources.clear();
+    m_files.clear();
 }
 
 Font* FontLibrary::File(const std::string& path, int faceIndex)
 {
     auto key = std::make_tuple(path, faceIndex);
-    auto it = files_.find(key);
-    if (it != files_.end()) return it->second.get();
+    auto it = m_files.find(key);
+    if (it != m_files.end()) return it->second.get();
     std::unique_ptr<Font> font = Font::OpenFile(path, faceIndex);
     if (!font) Log::EngineError("fonts: cannot open " + path + " face " + std::to_string(faceIndex));
     Font* raw = font.get();
-    files_.emplace(key, std::move(font));
+    m_files.emplace(key, std::move(font));
     return raw;
 }
 
 Font* FontLibrary::Family(const std::string& family, bool bold)
 {
     auto key = std::make_tuple(family, bold);
-    auto it = families_.find(key);
-    if (it != families_.end()) return it->second;
+    auto it = m_families.find(key);
+    if (it != m_families.end()) return it->second;
 
     Font* found = nullptr;
     if (FcInit()) {
@@ -111,14 +111,14 @@ Font* FontLibrary::Family(const std::string& family, bool bold)
         FcPatternDestroy(pattern);
     }
     if (!found) Log::EngineError("fonts: the family \"" + family + "\" is not installed");
-    families_.emplace(key, found);
+    m_families.emplace(key, found);
     return found;
 }
 
 Font* FontLibrary::Resource(const std::string& path)
 {
-    auto it = resources_.find(path);
-    if (it != resources_.end()) return it->second.get();
+    auto it = m_resources.find(path);
+    if (it != m_resources.end()) return it->second.get();
     std::unique_ptr<Font> font;
     for (const char* ext : {"", ".ttf", ".otf", ".ttc"}) {
         std::string file = path + ext;
@@ -135,7 +135,7 @@ Font* FontLibrary::Resource(const std::string& path)
     }
     if (!font) Log::EngineError("fonts: no font resource at " + path);
     Font* raw = font.get();
-    resources_.emplace(path, std::move(font));
+    m_resources.emplace(path, std::move(font));
     return raw;
 }
 

@@ -41,9 +41,9 @@ private:
     FontLibrary() = default;
     ~FontLibrary();
 
-    std::map<std::tuple<std::string, int>, std::unique_ptr<Font>> files_;
-    std::map<std::tuple<std::string, bool>, Font*> families_;
-    std::map<std::string, std::unique_ptr<Font>> resources_;
+    std::map<std::tuple<std::string, int>, std::unique_ptr<Font>> m_files;
+    std::map<std::tuple<std::string, bool>, Font*> m_families;
+    std::map<std::string, std::unique_ptr<Font>> m_resources;
 };
 
 }  // namespace engine

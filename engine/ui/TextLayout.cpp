@@ -88,21 +88,21 @@ void FillRect(SDL_Surface* dst, int x, int y, int w, int h, SDL_Color c)
 
 class Builder {
 public:
-    Builder(const TextLayoutSettings& settings) : s_(settings)
+    Builder(const TextLayoutSettings& settings) : m_settings(settings)
     {
-        if (!s_.font) s_.font = FontLibrary::Instance().Default();
-        s_.pixelSize = std::max(1, s_.pixelSize);
+        if (!m_settings.font) m_settings.font = FontLibrary::Instance().Default();
+        m_settings.pixelSize = std::max(1, m_settings.pixelSize);
     }
 
     void Prepare(const std::string& text)
     {
-        spans_ = TextMarkup::Parse(text, s_.markup);
+        m_spans = TextMarkup::Parse(text, m_settings.markup);
         std::u32string all;
-        for (int i = 0; i < static_cast<int>(spans_.size()); ++i) {
-            for (char32_t c : spans_[i].text) {
+        for (int i = 0; i < static_cast<int>(m_spans.size()); ++i) {
+            for (char32_t c : m_spans[i].text) {
                 if (c == '\r') continue;
                 if (c == '\t') c = ' ';
-                glyphs_.push_back(Glyph{c, i, nullptr, TextScript::Common, 0});
+                m_glyphs.push_back(Glyph{c, i, nullptr, TextScript::Common, 0});
                 all.push_back(c);
             }
         }
@@ -116,8 +116,8 @@ public:
     {
         std::vector<TextLayout::Line> lines;
         size_t start = 0;
-        for (size_t i = 0; i <= glyphs_.size(); ++i) {
-            if (i == glyphs_.size() || glyphs_[i].c == '\n') {
+        for (size_t i = 0; i <= m_glyphs.size(); ++i) {
+            if (i == m_glyphs.size() || m_glyphs[i].c == '\n') {
                 BreakParagraph(start, i, lines);
                 start = i + 1;
             }
@@ -130,7 +130,7 @@ private:
     {
         // Neutral characters take the script before them; leading ones the first one after.
         TextScript current = TextScript::Common;
-        for (Glyph& g : glyphs_) {
+        for (Glyph& g : m_glyphs) {
             TextScript s = Unicode::ScriptOf(g.c);
             if (s == TextScript::Common || s == TextScript::Inherited || g.c == '\n') {
                 g.script = current;
@@ -140,7 +140,7 @@ private:
             }
         }
         TextScript next = TextScript::Latin;
-        for (auto it = glyphs_.rbegin(); it != glyphs_.rend(); ++it) {
+        for (auto it = m_glyphs.rbegin(); it != m_glyphs.rend(); ++it) {
             TextScript s = Unicode::ScriptOf(it->c);
             if (s != TextScript::Common && s != TextScript::Inherited) next = s;
             if (it->script == TextScript::Common) it->script = next;
@@ -151,7 +151,7 @@ private:
     {
         FontLibrary& library = FontLibrary::Instance();
         Font* previous = nullptr;
-        for (Glyph& g : glyphs_) {
+        for (Glyph& g : m_glyphs) {
             TextScript own = Unicode::ScriptOf(g.c);
             bool neutral = own == TextScript::Common || own == TextScript::Inherited;
             if (neutral && previous && previous->HasGlyph(g.c)) {
@@ -160,32 +160,32 @@ private:
             } else if (neutral && !previous) {
                 g.font = nullptr;  // resolved from the next character below
             } else {
-                g.font = library.Pick(g.c, s_.font, han);
+                g.font = library.Pick(g.c, m_settings.font, han);
             }
             if (g.font) previous = g.font;
         }
         Font* next = nullptr;
-        for (auto it = glyphs_.rbegin(); it != glyphs_.rend(); ++it) {
+        for (auto it = m_glyphs.rbegin(); it != m_glyphs.rend(); ++it) {
             if (it->font) {
                 next = it->font;
             } else {
-                it->font = (next && next->HasGlyph(it->c)) ? next : library.Pick(it->c, s_.font, han);
+                it->font = (next && next->HasGlyph(it->c)) ? next : library.Pick(it->c, m_settings.font, han);
             }
         }
     }
 
     void AssignLevels()
     {
-        bool anyRtl = std::any_of(glyphs_.begin(), glyphs_.end(),
+        bool anyRtl = std::any_of(m_glyphs.begin(), m_glyphs.end(),
                                   [](const Glyph& g) { return Unicode::IsRightToLeft(Unicode::ScriptOf(g.c)); });
         if (!anyRtl) return;
         size_t start = 0;
-        for (size_t i = 0; i <= glyphs_.size(); ++i) {
-            if (i < glyphs_.size() && glyphs_[i].c != '\n') continue;
+        for (size_t i = 0; i <= m_glyphs.size(); ++i) {
+            if (i < m_glyphs.size() && m_glyphs[i].c != '\n') continue;
             int len = static_cast<int>(i - start);
             if (len > 0) {
                 std::vector<FriBidiChar> chars(len);
-                for (int k = 0; k < len; ++k) chars[k] = glyphs_[start + k].c;
+                for (int k = 0; k < len; ++k) chars[k] = m_glyphs[start + k].c;
                 std::vector<FriBidiCharType> types(len);
                 std::vector<FriBidiBracketType> brackets(len);
                 std::vector<FriBidiLevel> levels(len);
@@ -194,7 +194,7 @@ private:
                 FriBidiParType direction = FRIBIDI_PAR_ON;
                 if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &direction,
                                                         levels.data()) != 0) {
-                    for (int k = 0; k < len; ++k) glyphs_[start + k].level = levels[k];
+                    for (int k = 0; k < len; ++k) m_glyphs[start + k].level = levels[k];
                 }
             }
             start = i + 1;
@@ -213,10 +213,10 @@ private:
         size_t i = a;
         while (i < b) {
             size_t j = i + 1;
-            while (j < b && SameRun(glyphs_[i], glyphs_[j])) ++j;
+            while (j < b && SameRun(m_glyphs[i], m_glyphs[j])) ++j;
             std::string text;
-            for (size_t k = i; k < j; ++k) Unicode::Append(text, glyphs_[k].c);
-            w += Measure(glyphs_[i].font, s_.pixelSize, text, glyphs_[i].level & 1, glyphs_[i].script);
+            for (size_t k = i; k < j; ++k) Unicode::Append(text, m_glyphs[k].c);
+            w += Measure(m_glyphs[i].font, m_settings.pixelSize, text, m_glyphs[i].level & 1, m_glyphs[i].script);
             i = j;
         }
         return w;
@@ -224,13 +224,13 @@ private:
 
     size_t TrimEnd(size_t a, size_t b) const
     {
-        while (b > a && Unicode::IsSpace(glyphs_[b - 1].c)) --b;
+        while (b > a && Unicode::IsSpace(m_glyphs[b - 1].c)) --b;
         return b;
     }
 
     void BreakParagraph(size_t start, size_t end, std::vector<TextLayout::Line>& lines)
     {
-        if (s_.maxWidth <= 0 || start == end) {
+        if (m_settings.maxWidth <= 0 || start == end) {
             lines.push_back(MakeLine(start, end));
             return;
         }
@@ -239,22 +239,22 @@ private:
         size_t a = start;
         while (a < end) {
             size_t b = a + 1;
-            while (b < end && !Unicode::CanBreakBetween(glyphs_[b - 1].c, glyphs_[b].c)) ++b;
+            while (b < end && !Unicode::CanBreakBetween(m_glyphs[b - 1].c, m_glyphs[b].c)) ++b;
             int word = Width(a, TrimEnd(a, b));
-            if (lineStart < a && lineWidth + word > s_.maxWidth) {
+            if (lineStart < a && lineWidth + word > m_settings.maxWidth) {
                 lines.push_back(MakeLine(lineStart, a));
                 lineStart = a;
                 lineWidth = 0;
             }
-            if (lineStart == a && word > s_.maxWidth) {
+            if (lineStart == a && word > m_settings.maxWidth) {
                 // A word wider than the line: cut it between clusters.
                 size_t pieceStart = a;
                 size_t k = a;
                 while (k < b) {
                     size_t next = k + 1;
-                    while (next < b && Unicode::KeepsTogether(glyphs_[next - 1].c, glyphs_[next].c)) ++next;
-                    if (k > pieceStart && !Unicode::IsLineStartForbidden(glyphs_[k].c) &&
-                        Width(pieceStart, TrimEnd(pieceStart, next)) > s_.maxWidth) {
+                    while (next < b && Unicode::KeepsTogether(m_glyphs[next - 1].c, m_glyphs[next].c)) ++next;
+                    if (k > pieceStart && !Unicode::IsLineStartForbidden(m_glyphs[k].c) &&
+                        Width(pieceStart, TrimEnd(pieceStart, next)) > m_settings.maxWidth) {
                         lines.push_back(MakeLine(pieceStart, k));
                         pieceStart = k;
                     }
@@ -273,25 +273,25 @@ private:
     TextLayout::Line MakeLine(size_t a, size_t b)
     {
         TextLayout::Line line;
-        for (size_t k = a; k < b; ++k) Unicode::Append(line.text, glyphs_[k].c);
+        for (size_t k = a; k < b; ++k) Unicode::Append(line.text, m_glyphs[k].c);
         b = TrimEnd(a, b);
         size_t i = a;
         std::vector<FriBidiLevel> levels;
         while (i < b) {
             size_t j = i + 1;
-            while (j < b && SameRun(glyphs_[i], glyphs_[j])) ++j;
+            while (j < b && SameRun(m_glyphs[i], m_glyphs[j])) ++j;
             TextLayout::Run run;
-            const Glyph& g = glyphs_[i];
-            const TextSpan& span = spans_[g.span];
+            const Glyph& g = m_glyphs[i];
+            const TextSpan& span = m_spans[g.span];
             run.font = g.font;
             run.script = g.script;
             run.rightToLeft = g.level & 1;
-            for (size_t k = i; k < j; ++k) Unicode::Append(run.text, glyphs_[k].c);
-            run.width = Measure(run.font, s_.pixelSize, run.text, run.rightToLeft, run.script);
-            SDL_Color c = s_.color;
+            for (size_t k = i; k < j; ++k) Unicode::Append(run.text, m_glyphs[k].c);
+            run.width = Measure(run.font, m_settings.pixelSize, run.text, run.rightToLeft, run.script);
+            SDL_Color c = m_settings.color;
             if (span.color) {
                 c = *span.color;
-                c.a = static_cast<Uint8>(span.color->a * s_.color.a / 255);
+                c.a = static_cast<Uint8>(span.color->a * m_settings.color.a / 255);
             }
             run.color = c;
             run.strike = span.strike;
@@ -304,13 +304,13 @@ private:
 
         int ascent = 0, descent = 0;
         for (const TextLayout::Run& run : line.runs) {
-            ascent = std::max(ascent, run.font->Ascent(s_.pixelSize));
-            descent = std::min(descent, run.font->Descent(s_.pixelSize));
+            ascent = std::max(ascent, run.font->Ascent(m_settings.pixelSize));
+            descent = std::min(descent, run.font->Descent(m_settings.pixelSize));
             line.width += run.width;
         }
         if (line.runs.empty()) {
-            ascent = s_.font->Ascent(s_.pixelSize);
-            descent = s_.font->Descent(s_.pixelSize);
+            ascent = m_settings.font->Ascent(m_settings.pixelSize);
+            descent = m_settings.font->Descent(m_settings.pixelSize);
         }
         line.height = ascent - descent;
         line.baseline = ascent;
@@ -341,9 +341,9 @@ private:
         }
     }
 
-    TextLayoutSettings s_;
-    std::vector<TextSpan> spans_;
-    std::vector<Glyph> glyphs_;
+    TextLayoutSettings m_settings;
+    std::vector<TextSpan> m_spans;
+    std::vector<Glyph> m_glyphs;
 };
 
 }  // namespace
@@ -351,19 +351,19 @@ private:
 TextLayout TextLayout::Build(const std::string& text, const TextLayoutSettings& settings)
 {
     TextLayout layout;
-    layout.settings_ = settings;
+    layout.m_settings = settings;
     Builder builder(settings);
-    if (!layout.settings_.font) layout.settings_.font = FontLibrary::Instance().Default();
-    if (text.empty() || !layout.settings_.font) return layout;
+    if (!layout.m_settings.font) layout.m_settings.font = FontLibrary::Instance().Default();
+    if (text.empty() || !layout.m_settings.font) return layout;
     builder.Prepare(text);
-    layout.lines_ = builder.BreakLines();
+    layout.m_lines = builder.BreakLines();
 
     int pad = std::max(0, settings.outline);
     int widest = 0;
-    for (const Line& line : layout.lines_) widest = std::max(widest, line.width);
+    for (const Line& line : layout.m_lines) widest = std::max(widest, line.width);
     int y = pad;
-    for (size_t i = 0; i < layout.lines_.size(); ++i) {
-        Line& line = layout.lines_[i];
+    for (size_t i = 0; i < layout.m_lines.size(); ++i) {
+        Line& line = layout.m_lines[i];
         int x = pad;
         if (settings.align == TextAlign::Center) x += (widest - line.width) / 2;
         if (settings.align == TextAlign::Right) x += widest - line.width;
@@ -374,17 +374,17 @@ TextLayout TextLayout::Build(const std::string& text, const TextLayoutSettings& 
         line.top = y;
         line.baseline += y;
         y += line.height;
-        if (i + 1 < layout.lines_.size()) y += settings.lineSpacing;
+        if (i + 1 < layout.m_lines.size()) y += settings.lineSpacing;
     }
-    layout.width_ = widest + 2 * pad;
-    layout.height_ = y + pad;
-    if (widest == 0) layout.width_ = 0;
+    layout.m_width = widest + 2 * pad;
+    layout.m_height = y + pad;
+    if (widest == 0) layout.m_width = 0;
     return layout;
 }
 
 std::string TextLayout::LinkAt(int x, int y) const
 {
-    for (const Line& line : lines_) {
+    for (const Line& line : m_lines) {
         if (y < line.top || y >= line.top + line.height) continue;
         for (const Run& run : line.runs) {
             if (!run.url.empty() && x >= run.x && x < run.x + run.width) return run.url;
@@ -395,16 +395,16 @@ std::string TextLayout::LinkAt(int x, int y) const
 
 SurfacePtr TextLayout::Render() const
 {
-    if (width_ <= 0 || height_ <= 0) return nullptr;
-    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (m_width <= 0 || m_height <= 0) return nullptr;
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!image) return nullptr;
     SDL_FillRect(image.get(), nullptr, 0);
-    int size = std::max(1, settings_.pixelSize);
-    int outline = std::max(0, settings_.outline);
+    int size = std::max(1, m_settings.pixelSize);
+    int outline = std::max(0, m_settings.outline);
 
     // The whole outline goes under the whole fill, so a neighbour's outline never covers a letter.
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-        for (const Line& line : lines_) {
+        for (const Line& line : m_lines) {
             for (const Run& run : line.runs) {
                 if (!run.font) continue;
                 TTF_Font* plain = run.font->At(size);
@@ -413,7 +413,7 @@ SurfacePtr TextLayout::Render() const
                 if (pass == 0) {
                     TTF_Font* thick = run.font->At(size, outline);
                     if (!thick) continue;
-                    SDL_Color oc = settings_.outlineColor;
+                    SDL_Color oc = m_settings.outlineColor;
                     oc.a = static_cast<Uint8>(oc.a * run.color.a / 255);
                     SurfacePtr s = Shape(thick, run.text, run.rightToLeft, run.script, oc);
                     if (!s) continue;

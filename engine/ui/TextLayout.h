@@ -62,10 +62,10 @@ public:
     static TextLayout Build(const std::string& text, const TextLayoutSettings& settings);
 
     // Size of the rendered image, outline padding included.
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    const std::vector<Line>& Lines() const { return lines_; }
-    const TextLayoutSettings& Settings() const { return settings_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::vector<Line>& Lines() const { return m_lines; }
+    const TextLayoutSettings& Settings() const { return m_settings; }
 
     // The link under a pixel of the rendered image; empty when none.
     std::string LinkAt(int x, int y) const;
@@ -74,10 +74,10 @@ public:
     SurfacePtr Render() const;
 
 private:
-    TextLayoutSettings settings_;
-    std::vector<Line> lines_;
-    int width_ = 0;
-    int height_ = 0;
+    TextLayoutSettings m_settings;
+    std::vector<Line> m_lines;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 }  // namespace engine

@@ -311,6 +311,9 @@ engine::Task GameManager::StartProcess()
 
     PlatformServices::Get().TimeInit();
     PlatformServices::Get().AdInit();
+    // The consent form is answered on the title, before any stage comes up under it.
+    while (PlatformServices::Get().IsAskingAdConsent())
+        co_await engine::WaitFrame{};
     if (title && !isPlayFromEditor)
         title->ProgressState();
     co_await engine::WaitFrame{};

@@ -120,6 +120,12 @@ void PlatformServices::AdInit()
         ads->Init();
 }
 
+bool PlatformServices::IsAskingAdConsent()
+{
+    const AdManager* ads = AdManager::Instance();
+    return ads && ads->IsAskingConsent();
+}
+
 void PlatformServices::Banner_Top_Hide()
 {
     if (AdManager* ads = AdManager::Instance())

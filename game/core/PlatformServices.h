@@ -40,6 +40,8 @@ public:
 
     // Advertisements: loads the networks; hides the top banner.
     virtual void AdInit();
+    // True while the advertisements wait for the player's consent answer.
+    virtual bool IsAskingAdConsent();
     virtual void Banner_Top_Hide();
 
     // Analytics: the start-up's retention and daily-first-open events, and a screen view.

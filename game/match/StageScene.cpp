@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneTemplateTypes.h"
 #include "game/match/MatchManager.h"
+#include "game/ui/RewardBox.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Engine.h"
@@ -46,6 +47,7 @@ bool StageScene::Build(engine::Scene& scene, int stage)
             match->m_Background = background->GetComponent<engine::SpriteRenderer>();
         if (engine::Object* outline = root->Find("GameField/border"))
             match->m_border = outline->GetComponent<Border>();
+        match->RewardBox = root->GetComponentInChildren<RewardBox>(true);
     }
     if (GameManager* game = root->GetComponentInChildren<GameManager>(true))
         if (engine::UIRoot* ui = root->GetComponentInChildren<engine::UIRoot>(true))

@@ -42,6 +42,8 @@ public:
     bool IsAdInterstitialReady() { return InterstitialState() == AdState::Ready; }
     bool IsBannerTopReady() { return TopBannerState() == AdState::Ready; }
     bool IsBannerBottomReady() { return BottomBannerState() == AdState::Ready; }
+    // The network waits for the player's answer to its consent form.
+    virtual bool IsAskingConsent() const { return false; }
 
 protected:
     // Leaves the advertisement manager's list.

@@ -70,6 +70,11 @@ bool AdManager::IsAdRewardedReady() const
     return std::any_of(AdManagers.begin(), AdManagers.end(), [](AdBase* n) { return n->IsAdRewardedReady(); });
 }
 
+bool AdManager::IsAskingConsent() const
+{
+    return std::any_of(AdManagers.begin(), AdManagers.end(), [](const AdBase* n) { return n->IsAskingConsent(); });
+}
+
 bool AdManager::IsAdInterstitialReady() const
 {
     return std::any_of(AdManagers.begin(), AdManagers.end(), [](AdBase* n) { return n->IsAdInterstitialReady(); });

@@ -48,6 +48,8 @@ public:
     bool IsAdInterstitialReady() const;
     bool IsBannerTopReady() const;
     bool IsBannerBottomReady() const;
+    // True while any network waits for the player's answer to its consent form.
+    bool IsAskingConsent() const;
     // The interstitial gate: no ad removal bought and the 120-s interval passed.
     bool IsInterstitial() const;
     // Shows an interstitial if any network can; interstitialCall always runs once at the end.

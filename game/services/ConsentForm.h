@@ -22,6 +22,8 @@ public:
     void Ask(std::function<void(bool personalised)> answered);
     // The two buttons.
     void Answer(bool personalised);
+    // Shown and not answered yet.
+    bool IsAsking() const { return static_cast<bool>(m_answered); }
 
     void Load(const engine::TemplateFields& fields) override;
 

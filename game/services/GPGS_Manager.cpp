@@ -205,6 +205,8 @@ void GPGS_Manager::OnSavedGameOpenedToSave(bool success, const std::string& name
         Notice(193, "1013", true);
         return;
     }
+    // The question comes clear of the waiting circle; the write brings its own end.
+    HideOverlay();
     std::weak_ptr<int> alive = m_alive;
     AskOverwriteNewer([this, alive, write](bool overwrite) {
         if (alive.expired())

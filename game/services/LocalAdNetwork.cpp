@@ -130,6 +130,8 @@ void LocalAdNetwork::Init(std::function<void()> initCall)
     });
 }
 
+bool LocalAdNetwork::IsAskingConsent() const { return m_consent && m_consent->IsAsking(); }
+
 void LocalAdNetwork::InitializeService()
 {
     std::weak_ptr<int> alive = m_alive;

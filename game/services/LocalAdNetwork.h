@@ -65,6 +65,7 @@ public:
     bool Banner_Bottom_Show() override;
     void Banner_Top_Hide() override;
     void Banner_Bottom_Hide() override;
+    bool IsAskingConsent() const override;
 
     // The data folder's file where the stand-in keeps the consent.
     static std::string StateFileName() { return "ads.json"; }

@@ -2,27 +2,15 @@
 
 #include "game/core/Debug.h"
 #include "game/core/TableDataManager.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/IAniWindow.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 
 #include <utility>
-
-namespace {
-
-// A component of the object at a path below the template's root.
-template <class T>
-T* Below(const engine::TemplateFields& fields, const std::string& path)
-{
-    engine::Object* object = path.empty() ? &fields.Root() : fields.Root().Find(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-} // namespace
 
 void BaseWindow::Close()
 {
@@ -63,18 +51,7 @@ bool BaseWindow::OnButton(const std::string& method)
 
 void BaseWindow::Load(const engine::TemplateFields& fields)
 {
-    const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
-    for (const auto& [path, method] : buttons.items()) {
-        engine::UIButton* button = Below<engine::UIButton>(fields, path);
-        if (!button || !method.is_string()) {
-            Util::Debug::LogError("window button missing or without a handler: " + path);
-            continue;
-        }
-        button->AddOnClick([this, name = method.get<std::string>()](engine::Object&) {
-            if (!OnButton(name))
-                Util::Debug::LogError("window has no button handler " + name);
-        });
-    }
+    ButtonBindings::Bind(fields, [this](const std::string& method) { return OnButton(method); });
 }
 
 std::string BaseWindow::LocalText(int id)

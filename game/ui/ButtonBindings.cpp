@@ -14,7 +14,7 @@ void Bind(const engine::TemplateFields& fields, std::function<bool(const std::st
 {
     const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
     for (const auto& [path, method] : buttons.items()) {
-        engine::Object* o = fields.Root().Find(path);
+        engine::Object* o = path.empty() ? &fields.Root() : fields.Root().Find(path);
         engine::UIButton* button = o ? o->GetComponent<engine::UIButton>() : nullptr;
         if (!button || !method.is_string()) {
             Util::Debug::LogError("button missing or without a handler: " + path);

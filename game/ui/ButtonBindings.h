@@ -12,7 +12,7 @@ class TemplateFields;
 namespace ButtonBindings {
 
 // For each entry, a click on the button at the path calls handler(method); a handler that
-// returns false, or a path without a button, gives a log line.
+// returns false, or a path without a button, gives a log line. An empty path is the root.
 void Bind(const engine::TemplateFields& fields, std::function<bool(const std::string&)> handler);
 
 }  // namespace ButtonBindings

@@ -27,8 +27,16 @@ void OneButtonWindow::SetUI(const std::string& titleText, const std::string& not
     SetText(m_titleText, titleText);
     SetText(m_noticeText, noticeText);
     SetText(m_countText, count < 0 ? std::string() : "+" + std::to_string(count));
-    if (m_imageSprite)
-        m_imageSprite->SetSpriteName(imageName);
+    // "atlas/name" picks a picture of another atlas; a plain name stays in the window's own.
+    if (m_imageSprite) {
+        if (m_imageAtlas.empty())
+            m_imageAtlas = m_imageSprite->AtlasName();
+        const std::size_t slash = imageName.find('/');
+        if (slash == std::string::npos)
+            m_imageSprite->SetSprite(m_imageAtlas, imageName);
+        else
+            m_imageSprite->SetSprite(imageName.substr(0, slash), imageName.substr(slash + 1));
+    }
 }
 
 void OneButtonWindow::SetUI(int titleIndex, int noticeIndex, int count, const std::string& imageName,

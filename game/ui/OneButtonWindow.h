@@ -18,6 +18,8 @@ public:
     engine::UILabel* m_noticeText = nullptr;
     engine::UILabel* m_countText = nullptr;
     engine::UISprite* m_imageSprite = nullptr;
+    // The picture's atlas in the template (read at the first picture), for names given without one.
+    std::string m_imageAtlas;
 
     // Texts, count ("+N", nothing below 0), picture and what OK does. Every form ends in this one.
     void SetUI(const std::string& titleText, const std::string& noticeText, int count, const std::string& imageName,

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/services/GPGS_Manager.h"
+#include "game/ui/CloudOverwritePrompt.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -91,6 +92,8 @@ void OptionWindow::Load() { Ask(194, &OptionWindow::LoadStep); }
 
 void OptionWindow::SaveStep()
 {
+    // A newer copy in the cloud is replaced only when the player says so.
+    CloudOverwritePrompt::Install();
     if (GPGS_Manager* gpgs = GPGS_Manager::Instance())
         gpgs->OpenSavedGame(kSavedGame, SaveGameType::Save, true, gpgs->bLogin, LoadingType::Circle);
 }

@@ -1,3 +1,5 @@
+#include "game/ui/TutorialInfo.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UITemplateTypes.h"
 
 #include "game/ui/HightController.h"
@@ -13,6 +15,7 @@
 #include "game/ui/Butterfly.h"
 #include "game/ui/Sky.h"
 #include "game/ui/Rotate.h"
+#include "game/ui/RewardBox.h"
 #include "game/ui/Follow.h"
 #include "game/ui/RandomAnimation.h"
 #include "game/ui/ArchedText.h"
@@ -26,6 +29,8 @@
 void RegisterUITemplateTypes()
 {
     engine::Template::Register<TextLocalization>("TextLocalization");
+    engine::Template::Register<TutorialManager>("TutorialManager");
+    engine::Template::Register<TutorialInfo>("TutorialInfo");
     engine::Template::Register<FontManager>("FontManager");
     engine::Template::Register<HightController>("HightController");
     engine::Template::Register<FitController>("FitController");
@@ -40,6 +45,7 @@ void RegisterUITemplateTypes()
     engine::Template::Register<Butterfly>("Butterfly");
     engine::Template::Register<Sky>("Sky");
     engine::Template::Register<Rotate>("Rotate");
+    engine::Template::Register<RewardBox>("RewardBox");
     engine::Template::Register<Follow>("Follow");
     engine::Template::Register<RandomAnimation>("RandomAnimation");
     engine::Template::Register<ArchedText>("ArchedText");

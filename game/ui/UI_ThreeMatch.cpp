@@ -8,9 +8,16 @@
 #include "game/core/Stage.h"
 #include "game/match/MatchManager.h"
 #include "game/services/AdManager.h"
+#include "game/ability/AbilityManager.h"
+#include "game/board/Board.h"
+#include "game/board/Item.h"
 #include "game/ui/AdsHightController.h"
 #include "game/ui/Bezier.h"
 #include "game/ui/GoalItem.h"
+#include "game/ui/ItemBuyWindow.h"
+#include "game/ui/NoticeWindow.h"
+#include "game/ui/OneButtonWindow.h"
+#include "game/ui/TwoButtonWindow.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/Text_Ani.h"
 #include "game/ui/WindowFields.h"
@@ -21,6 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TemplateFields.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -29,6 +37,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweenRotation.h"
 #include "engine/ui/UITweenScale.h"
+#include "engine/ui/UIWidget.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +56,9 @@ struct ComboCaption {
 // Caption and voice by combo, from a combo of 4; longer combos keep the last.
 constexpr std::array<ComboCaption, 6> kComboCaptions{{{0, "compose_well_done"}, {1, "compose_perfect"},
     {2, "compose_victory"}, {3, "compose_fantastic"}, {4, "compose_amazing"}, {5, "compose_follow me"}}};
+
+// The offered pieces are drawn from the board's pictures.
+const std::string kPieceAtlas = "board/";
 
 template <class T, std::size_t N>
 void ReadArray(const engine::TemplateFields& fields, const std::string& key, std::array<T*, N>& out)
@@ -101,7 +115,13 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
     m_jellyMonText = fields.ObjectAt("m_jellyMonText");
     m_adBtn = fields.ComponentAt<engine::UIButton>("m_adBtn");
     m_bottomGrid = fields.ComponentAt<engine::UIGrid>("m_bottomGrid");
-    List_Tutorial_Target = WindowFields::Objects(fields, "List_Tutorial_Target");
+    List_Tutorial_Target.clear();
+    if (auto it = fields.Json().find("List_Tutorial_Target"); it != fields.Json().end() && it->is_array())
+        for (const auto& entry : *it) {
+            const std::string path = entry.is_object() ? entry.value("Obj", std::string()) : std::string();
+            if (!path.empty())
+                List_Tutorial_Target.push_back({entry.value("Stage", 0), entry.value("Page", 0), entry.value("Index", 0), fields.Root().Find(path)});
+        }
     PF_GetMissionItem = fields.String("PF_GetMissionItem", PF_GetMissionItem);
     PF_ScoreText = fields.String("PF_ScoreText", PF_ScoreText);
     PF_ComboText = fields.String("PF_ComboText", PF_ComboText);
@@ -155,7 +175,19 @@ void UI_ThreeMatch::OnCreate()
     // Only a display with the advertisement button has a piece to offer.
     if (m_adBtn)
         m_adRewardItem = engine::Random::Range(0, 5);
-    m_buttons.Connect({{"ButtonClick", [this](engine::Object& pressed) { ButtonClick(pressed); }}}, "UI_ThreeMatch");
+    m_buttons.Connect({{"ButtonClick", [this](engine::Object& pressed) { ButtonClick(pressed); }},
+                          {"AdClick", [this](engine::Object&) { AdClick(); }}},
+        "UI_ThreeMatch");
+}
+
+void UI_ThreeMatch::OnActivate()
+{
+    UI_Base::OnActivate();
+    // The wallet shows every booster change on the slots while the stage screen is up.
+    PlayerAssetManager::Instance().ItemSlotRefresh = [](int index) {
+        if (UI_ThreeMatch* shown = UI_ThreeMatch::Instance())
+            shown->CashItemUpdate(index);
+    };
 }
 
 void UI_ThreeMatch::OnBegin()
@@ -169,6 +201,8 @@ void UI_ThreeMatch::OnBegin()
 
 void UI_ThreeMatch::OnDeactivate()
 {
+    if (s_Instance == this)
+        PlayerAssetManager::Instance().ItemSlotRefresh = nullptr;
     ClearMissionItemAnim();
     if (AdManager* ads = AdManager::Instance())
         ads->Banner_Top_Hide();
@@ -190,6 +224,7 @@ void UI_ThreeMatch::StartUI()
 
 void UI_ThreeMatch::EndUI()
 {
+    ClearCashItemSelection();
     if (m_threeMatchObject)
         m_threeMatchObject->SetActive(false);
 }
@@ -205,7 +240,27 @@ void UI_ThreeMatch::ButtonClick(engine::Object& pressed)
             windows->Open(WindowIds::pause_window);
         return;
     }
-    // The boosters are wired up with their own issue; their buttons are laid out already.
+    static constexpr std::array<const char*, 3> kButtons{"C_Item1", "C_Item2", "C_Item3"};
+    for (std::size_t n = 0; n < kButtons.size(); ++n) {
+        if (pressed.Name() != kButtons[n])
+            continue;
+        const auto c_item = static_cast<CashItem>(n);
+        // A second press of the aimed booster drops it; the step check is CashItemSelect's.
+        if (c_item == SelectCashItem) {
+            CashItemSelect(CashItem::None);
+            return;
+        }
+        MatchManager* match = MatchManager::Instance();
+        if (!match || match->m_StepType != StepType::Wait)
+            return;
+        // The old button goes back under the blocker before the new one is remembered.
+        if (SelectCashItem != CashItem::None && CashItemAvailable(c_item) > 0)
+            RaiseSelected(false);
+        if (CashItemAvailable(c_item) > 0)
+            SelectCashItemObject = &pressed;
+        CashItemSelect(c_item);
+        return;
+    }
 }
 
 void UI_ThreeMatch::JellyMon_Select(bool select)
@@ -216,7 +271,288 @@ void UI_ThreeMatch::JellyMon_Select(bool select)
         m_jellyMonText->SetActive(select);
 }
 
-void UI_ThreeMatch::CashItemUse(Board*) {}
+int UI_ThreeMatch::CashItemAvailable(CashItem c_item) const
+{
+    const int index = static_cast<int>(c_item);
+    if (index < 0 || index >= static_cast<int>(m_cashPending.size()))
+        return 0;
+    return PlayerAssetManager::Instance().GetItemCount(index) - m_cashPending[static_cast<std::size_t>(index)];
+}
+
+void UI_ThreeMatch::CashItemSelect(CashItem c_item)
+{
+    MatchManager* match = MatchManager::Instance();
+    if (!match || match->m_StepType != StepType::Wait || c_item == SelectCashItem)
+        return;
+    if (c_item == CashItem::None) {
+        ClearCashItemSelection();
+        return;
+    }
+    if (CashItemAvailable(c_item) <= 0) {
+        WindowManager* windows = WindowManager::Instance();
+        if (ItemBuyWindow* buy = windows ? windows->Open<ItemBuyWindow>(WindowIds::item_buy_window) : nullptr)
+            buy->SetItem(static_cast<int>(c_item));
+        return;
+    }
+    SelectCashItem = c_item;
+    if (m_Block)
+        m_Block->SetActive(true);
+    match->SetTouchState(TouchState::CashItemUse);
+    RaiseSelected(true);
+}
+
+void UI_ThreeMatch::ClearCashItemSelection()
+{
+    const bool aimed = SelectCashItem != CashItem::None;
+    SelectCashItem = CashItem::None;
+    if (m_Block)
+        m_Block->SetActive(false);
+    if (MatchManager* match = MatchManager::Instance(); match && match->m_TouchState == TouchState::CashItemUse)
+        match->SetTouchState(TouchState::Switching);
+    if (aimed)
+        RaiseSelected(false);
+}
+
+void UI_ThreeMatch::RaiseSelected(bool raise)
+{
+    if (!SelectCashItemObject)
+        return;
+    // Pictures and labels of the button are drawn over the blocker's depth while it is aimed.
+    for (engine::UIWidget* w : SelectCashItemObject->GetComponentsInChildren<engine::UIWidget>(true)) {
+        if (raise && w->Depth() <= 1000)
+            w->SetDepth(w->Depth() + 1001);
+        else if (!raise && w->Depth() > 1000)
+            w->SetDepth(w->Depth() - 1001);
+    }
+}
+
+void UI_ThreeMatch::CashItemInit()
+{
+    GameManager* game = GameManager::Instance();
+    for (std::size_t i = 0; i < m_cashItemCovers.size(); ++i)
+        if (m_cashItemCovers[i] && game && i < game->m_GameData.CashItemCover.size())
+            m_cashItemCovers[i]->SetActive(game->m_GameData.CashItemCover[i]);
+}
+
+void UI_ThreeMatch::CashItemUpdate(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_cashItemLabels.size()))
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    engine::UILabel* label = m_cashItemLabels[i];
+    engine::Object* plus = m_cashItemPlus[i];
+    WindowManager::SetActive(label ? &label->GetObject() : nullptr, false);
+    WindowManager::SetActive(plus, false);
+    if (m_cashItemCovers[i] && m_cashItemCovers[i]->ActiveSelf())
+        return;
+    const int count = CashItemAvailable(static_cast<CashItem>(index));
+    engine::Object* shown = count <= 0 ? plus : label ? &label->GetObject() : nullptr;
+    if (!shown)
+        return;
+    if (count > 0)
+        label->SetText(std::to_string(count));
+    shown->SetActive(true);
+    engine::Transform& t = shown->GetTransform();
+    engine::Tweens::Kill(t);
+    t.SetLocalScale({1, 1, 1});
+    engine::Sequence& pulse = engine::Tweens::NewSequence();
+    pulse.Append(engine::Tweens::Scale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack));
+    pulse.Append(engine::Tweens::Scale(t, 1.0f, 0.2f).SetEase(engine::Ease::InBack));
+    pulse.SetTarget(shown);
+}
+
+void UI_ThreeMatch::TutorialCashItemInit(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_cashItemCovers.size()))
+        return;
+    WindowManager::SetActive(m_cashItemCovers[static_cast<std::size_t>(index)], false);
+    CashItemUpdate(index);
+}
+
+bool UI_ThreeMatch::CanTakeCashItem(const Board* board, CashItem c_item)
+{
+    if (!board || c_item == CashItem::None || !board->GetObject().ActiveInHierarchy())
+        return false;
+    // Lightning needs a colour to strike; the others hit the piece or the panels beneath.
+    if (c_item == CashItem::Lightning)
+        return board->m_item && board->m_item->m_Color != ColorType::None;
+    return true;
+}
+
+void UI_ThreeMatch::CashItemUse(Board* board)
+{
+    MatchManager* match = MatchManager::Instance();
+    const CashItem c = SelectCashItem;
+    if (!match || match->m_MatchState != MatchState::Playing || match->m_StepType != StepType::Wait)
+        return;
+    if (!CanTakeCashItem(board, c) || CashItemAvailable(c) <= 0)
+        return;
+    ++m_cashPending[static_cast<std::size_t>(c)];
+    StartTask(C0_CashItemUse(board, c));
+    CashItemUseApply();
+}
+
+void UI_ThreeMatch::CashItemUseApply()
+{
+    const int index = static_cast<int>(SelectCashItem);
+    CashItemUpdate(index);
+    ClearCashItemSelection();
+}
+
+bool UI_ThreeMatch::CashItemImpact(Board* board, CashItem c_item)
+{
+    const auto index = static_cast<std::size_t>(c_item);
+    m_cashPending[index] = std::max(0, m_cashPending[index] - 1);
+    // The cell changed while the animation played (a swap, a fall): nothing is spent.
+    MatchManager* match = MatchManager::Instance();
+    if (!match || !CanTakeCashItem(board, c_item) || !PlayerAssetManager::Instance().SubItem(static_cast<int>(c_item), 1)) {
+        Util::Debug::Log("booster " + std::to_string(index) + " found no cell to take it; nothing spent");
+        CashItemUpdate(static_cast<int>(c_item));
+        return false;
+    }
+    AbilityManager* abilities = AbilityManager::Instance();
+    if (!abilities)
+        return true;
+    static constexpr std::array<engine::Task (AbilityManager::*)(Board*, AbilityManager::Action), 3> kAbility{
+        &AbilityManager::Hammer, &AbilityManager::CrossBomb, &AbilityManager::ColorThunder};
+    abilities->StartTask((abilities->*kAbility[index])(board, [] {}));
+    return true;
+}
+
+engine::Task UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item)
+{
+    // A use started in an earlier attempt lands nowhere and is counted nowhere.
+    const int attempt = m_cashAttempt;
+    bool landed = false;
+    auto ability = [this, board, c_item, attempt, &landed] {
+        landed = attempt == m_cashAttempt && CashItemImpact(board, c_item);
+    };
+    switch (c_item) {
+    case CashItem::Hammer:
+        co_await Co_Hammer_Scene(board, ability);
+        break;
+    case CashItem::Bomb:
+        co_await Co_Bomb_Scene(board, ability);
+        break;
+    case CashItem::Lightning:
+        co_await Co_Thunder_Scene(board, ability);
+        break;
+    default:
+        co_return;
+    }
+    if (landed && attempt == m_cashAttempt)
+        ++m_cashUseCnt[static_cast<std::size_t>(c_item)];
+}
+
+engine::Object* UI_ThreeMatch::TakeCashScene(const std::string& prefab, Board* board, bool turnable, float raise)
+{
+    engine::Object* scene = Take<engine::Object>(prefab);
+    if (!scene)
+        return nullptr;
+    engine::Transform& t = scene->GetTransform();
+    t.SetLocalScale({1, 1, 1});
+    t.SetPosition(BoardToInterface(board->GetBoardPos()));
+    const engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, p.y + raise, 0});
+    // Near the right edge the swing comes from the other side, so it stays on the screen.
+    t.SetLocalEuler({0, turnable && board->X >= 7 ? 180.0f : 0.0f, 0});
+    return scene;
+}
+
+engine::Task UI_ThreeMatch::Co_Hammer_Scene(Board* board, std::function<void()> ability)
+{
+    engine::Object* scene = TakeCashScene(PF_Cash_Hammer, board, true, 0);
+    const PoolHandle handle = scene ? ObjectPool::Instance()->HandleOf(*scene) : PoolHandle{};
+    co_await engine::WaitSeconds{0.55f};
+    ability();
+    // The swing bounces back after the blow before it goes.
+    while (engine::Object* o = handle.Get()) {
+        auto* animator = o->GetComponent<engine::Animator>();
+        if (!o->ActiveSelf() || !animator || animator->NormalizedTime() >= 1)
+            break;
+        co_await engine::WaitFrame{};
+    }
+    if (ObjectPool* pool = ObjectPool::Instance(); pool && scene)
+        pool->Restore(handle);
+}
+
+engine::Task UI_ThreeMatch::Co_Bomb_Scene(Board* board, std::function<void()> ability)
+{
+    return Co_ShortScene(PF_Cash_Bomb, board, true, 0, std::move(ability));
+}
+
+engine::Task UI_ThreeMatch::Co_Thunder_Scene(Board* board, std::function<void()> ability)
+{
+    return Co_ShortScene(PF_Cash_Thunder, board, false, 15, std::move(ability));
+}
+
+engine::Task UI_ThreeMatch::Co_ShortScene(
+    std::string prefab, Board* board, bool turnable, float raise, std::function<void()> ability)
+{
+    engine::Object* scene = TakeCashScene(prefab, board, turnable, raise);
+    const PoolHandle handle = scene ? ObjectPool::Instance()->HandleOf(*scene) : PoolHandle{};
+    co_await engine::WaitSeconds{0.3f};
+    ability();
+    if (ObjectPool* pool = ObjectPool::Instance(); pool && scene)
+        pool->Restore(handle);
+}
+
+std::string UI_ThreeMatch::AdRewardSpriteName(int item)
+{
+    static constexpr std::array<const char*, 5> kIcons{"Mission_L", "Mission_L", "Mission_C", "Mission_B", "item_rainbow"};
+    return item >= 0 && item < static_cast<int>(kIcons.size()) ? kIcons[static_cast<std::size_t>(item)] : "";
+}
+
+void UI_ThreeMatch::SetAdBtn()
+{
+    AdManager* ads = AdManager::Instance();
+    if (m_adBtn)
+        m_adBtn->GetObject().SetActive(ads && ads->IsAdRewardedReady());
+}
+
+void UI_ThreeMatch::AdClick()
+{
+    MatchManager* match = MatchManager::Instance();
+    if (!match || match->m_MatchState != MatchState::Playing || match->m_StepType != StepType::Wait
+        || !match->GetNormalItemBoard())
+        return;
+    WindowManager* windows = WindowManager::Instance();
+    AdManager* ads = AdManager::Instance();
+    if (!ads || !ads->IsAdRewardedReady()) {
+        if (NoticeWindow* notice = windows ? windows->Open<NoticeWindow>(WindowIds::notice_window) : nullptr)
+            notice->notice_setting(BaseWindow::LocalText(199), nullptr);
+        if (ads)
+            ads->LoadRewardedVideo();
+        return;
+    }
+    if (TwoButtonWindow* offer = windows ? windows->Open<TwoButtonWindow>(WindowIds::two_button_window) : nullptr) {
+        offer->SetUI(288, 289, 1, kPieceAtlas + AdRewardSpriteName(m_adRewardItem), [this] { ShowAd(); }, nullptr);
+    }
+}
+
+void UI_ThreeMatch::ShowAd() { StartTask(Co_ShowAd()); }
+
+engine::Task UI_ThreeMatch::Co_ShowAd()
+{
+    co_await engine::WaitFrame{};
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowRewardedVideo("InGame", [this] { AdReward(); });
+}
+
+void UI_ThreeMatch::AdReward()
+{
+    if (m_adBtn)
+        m_adBtn->GetObject().SetActive(false);
+    WindowManager* windows = WindowManager::Instance();
+    OneButtonWindow* got = windows ? windows->Open<OneButtonWindow>(WindowIds::one_button_window) : nullptr;
+    if (!got)
+        return;
+    got->SetUI(18, 252, 1, kPieceAtlas + AdRewardSpriteName(m_adRewardItem), [this] {
+        if (MatchManager* match = MatchManager::Instance())
+            match->AdReward_Item(m_adRewardItem);
+        m_adRewardItem = engine::Random::Range(0, 5);
+    });
+}
 
 engine::Vec3 UI_ThreeMatch::BoardToInterface(const engine::Vec3& world) const
 {
@@ -631,22 +967,20 @@ void UI_ThreeMatch::ClearMissionItemAnim()
 void UI_ThreeMatch::UI_Init()
 {
     GameManager* game = GameManager::Instance();
-    for (std::size_t i = 0; i < m_cashItemCovers.size(); ++i)
-        if (m_cashItemCovers[i] && game && i < game->m_GameData.CashItemCover.size())
-            m_cashItemCovers[i]->SetActive(game->m_GameData.CashItemCover[i]);
-    for (std::size_t i = 0; i < m_cashItemLabels.size(); ++i)
-        if (m_cashItemLabels[i])
-            m_cashItemLabels[i]->SetText(std::to_string(std::max(0, PlayerAssetManager::Instance().GetItemCount(static_cast<int>(i)))));
+    // Boosters of the last attempt still in the air are gone with it, unpaid.
+    ++m_cashAttempt;
+    m_cashPending = {};
+    CashItemInit();
+    for (int i = 0; i < static_cast<int>(m_cashItemLabels.size()); ++i)
+        CashItemUpdate(i);
     m_cashUseCnt = {};
     if (m_Block)
         m_Block->SetActive(false);
     if (m_jellyMonText)
         m_jellyMonText->SetActive(false);
     ClearMissionItemAnim();
-    SelectCashItem = -1;
-    // No advertisement service answers yet, so the advertisement piece stays hidden.
-    if (m_adBtn)
-        m_adBtn->GetObject().SetActive(false);
+    ClearCashItemSelection();
+    SetAdBtn();
     MovesAnimationSetting(false);
     AdManager* ads = AdManager::Instance();
     if (ads)

@@ -4,6 +4,7 @@
 #include "game/core/MissionInfo.h"
 #include "game/core/PoolHandle.h"
 #include "game/ui/ButtonLinks.h"
+#include "game/ui/TutorialTarget.h"
 #include "game/ui/UI_Base.h"
 
 #include "engine/core/Math.h"
@@ -38,6 +39,9 @@ public:
         engine::Color effectColor = engine::Color::Black();
     };
 
+    // The three boosters; the value is also the booster's index in the wallet and in the covers.
+    enum class CashItem { None = -1, Hammer = 0, Bomb = 1, Lightning = 2 };
+
     UI_ThreeMatch();
 
     // The display of the scene, or none.
@@ -48,8 +52,31 @@ public:
 
     // Shows or hides the blocker and hint of a picked-up jelly monster.
     virtual void JellyMon_Select(bool select);
-    // Uses the selected booster on a cell.
+    // Uses the selected booster on a cell; a cell that cannot take it keeps the booster aimed.
     virtual void CashItemUse(Board* board);
+    // Selects, switches or drops the aimed booster, or offers a purchase of one that ran out.
+    void CashItemSelect(CashItem c_item);
+    // The lock covers from the store.
+    void CashItemInit();
+    // Shows a booster slot's count, or its purchase badge when none is left.
+    void CashItemUpdate(int index);
+    // A tutorial unlocked a booster: its cover goes and its slot is shown.
+    void TutorialCashItemInit(int index);
+    // Deselects the booster just used; the wallet is charged when its ability starts.
+    void CashItemUseApply();
+    // The advertisement button, shown exactly when a rewarded advertisement is ready.
+    void SetAdBtn();
+    // The advertisement button: offers the piece for a rewarded advertisement.
+    void AdClick();
+    // Shows the rewarded advertisement one frame later.
+    void ShowAd();
+    // The advertisement was watched: the reward dialog, whose OK places the piece.
+    void AdReward();
+    // The picture of an offered piece in the dialogs; empty for an unknown offer.
+    static std::string AdRewardSpriteName(int item);
+    // Boosters of a kind the player may still aim: the wallet's count less those already on
+    // their way to the board.
+    int CashItemAvailable(CashItem c_item) const;
     // Shows a floating score caption at a board point, coloured by the burst piece's colour.
     virtual void ScoreText(int score, const engine::Vec3& position, ColorType color);
     // Counts the shown score up to the stage total (0 resets it).
@@ -128,7 +155,8 @@ public:
     engine::Object* m_jellyMonText = nullptr;
     engine::UIButton* m_adBtn = nullptr;
     engine::UIGrid* m_bottomGrid = nullptr;
-    std::vector<engine::Object*> List_Tutorial_Target;
+    // Display parts the tutorial pages open, by stage, page and index.
+    std::vector<TutorialTarget> List_Tutorial_Target;
     // Templates of the pooled parts (scene settings; none shows nothing).
     std::string PF_GetMissionItem, PF_ScoreText, PF_ComboText, PF_BonusTime, PF_MoveWarning;
     std::string PF_Cash_Hammer, PF_Cash_Bomb, PF_Cash_Thunder;
@@ -157,11 +185,12 @@ public:
     float m_currentScore = 0;
     float m_updateScore = 0;
     bool m_bScoreUpdate = false;
-    // The selected booster by index, -1 for none.
-    int SelectCashItem = -1;
+    // The aimed booster.
+    CashItem SelectCashItem = CashItem::None;
 
 protected:
     void OnCreate() override;
+    void OnActivate() override;
     void OnBegin() override;
     void OnDeactivate() override;
     void OnRelease() override;
@@ -184,11 +213,35 @@ private:
     template <class T>
     T* Take(const std::string& prefab) const;
 
+    // The tasks of one booster use: the animation over the cell, then the ability.
+    engine::Task C0_CashItemUse(Board* board, CashItem c_item);
+    engine::Task Co_Hammer_Scene(Board* board, std::function<void()> ability);
+    engine::Task Co_Bomb_Scene(Board* board, std::function<void()> ability);
+    engine::Task Co_Thunder_Scene(Board* board, std::function<void()> ability);
+    // The bomb's and the lightning's: the blow lands 0.3 s in and the animation goes with it.
+    engine::Task Co_ShortScene(std::string prefab, Board* board, bool turnable, float raise, std::function<void()> ability);
+    // The booster's animation at the cell, or none without its template.
+    engine::Object* TakeCashScene(const std::string& prefab, Board* board, bool turnable, float raise);
+    // The ability starts on the cell: the wallet pays one booster, then the board is hit.
+    // False (nothing paid, nothing hit) when the cell can no longer take it.
+    bool CashItemImpact(Board* board, CashItem c_item);
+    // Drops the aim without the step check: stage start, leaving the screen, the stage's end.
+    void ClearCashItemSelection();
+    // Whether a cell can take a booster now.
+    static bool CanTakeCashItem(const Board* board, CashItem c_item);
+    // Raises (or lowers) the pressed button's pictures over (or under) the blocker.
+    void RaiseSelected(bool raise);
+    engine::Task Co_ShowAd();
+
     // Moves the display clear of a shown top banner.
     void UpdateBannerOffset();
     // Shows the top banner once it is ready.
     engine::Task Co_Banner();
 
+    // Boosters used on the board whose ability has not started yet, by kind.
+    std::array<int, 3> m_cashPending{};
+    // Counts the stage starts, so a booster use can tell it outlived its attempt.
+    int m_cashAttempt = 0;
     engine::TweenHandle m_movePulse;
     engine::TaskHandle m_banner;
     ButtonLinks m_buttons;

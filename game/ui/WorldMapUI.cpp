@@ -11,12 +11,12 @@
 #include "game/ui/FreeRewardOffer.h"
 #include "game/ui/OneButtonWindow.h"
 #include "game/ui/StageItemManager.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/io/TemplateFields.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -300,21 +300,14 @@ void WorldMapUI::Load(const engine::TemplateFields& fields)
     for (const auto& name : fields.Json().value("m_backSpriteName", nlohmann::json::array()))
         if (name.is_string())
             m_backSpriteName.push_back(name.get<std::string>());
-    if (m_coinAniSprite)
-        if (auto* flight = m_coinAniSprite->GetComponent<engine::UITweener>())
-            flight->Finished().Add([this] { AddMyCoin(); }, this);
-    const nlohmann::json& buttons = fields.Json().value("buttons", nlohmann::json::object());
-    for (const auto& [path, method] : buttons.items()) {
-        engine::Object* at = fields.Root().Find(path);
-        auto* button = at ? at->GetComponent<engine::UIButton>() : nullptr;
-        if (!button || !method.is_string())
-            continue;
-        button->AddOnClick([this, name = method.get<std::string>()](engine::Object&) {
-            if (name == "freecoinclick") freecoinclick();
-            else if (name == "OnClickCoinPlus") OnClickCoinPlus();
-            else if (name == "OnClickExchangesStar") OnClickExchangesStar();
-            else if (name == "OnClickReservesCoin") OnClickReservesCoin();
-            else if (name == "OnClickAdRmove") OnClickAdRmove();
-        });
-    }
+    // The coin's flight ends on its animation's last event (dailyrewardgoldani), which counts the coins in.
+    ButtonBindings::Bind(fields, [this](const std::string& name) {
+        if (name == "freecoinclick") freecoinclick();
+        else if (name == "OnClickCoinPlus") OnClickCoinPlus();
+        else if (name == "OnClickExchangesStar") OnClickExchangesStar();
+        else if (name == "OnClickReservesCoin") OnClickReservesCoin();
+        else if (name == "OnClickAdRmove") OnClickAdRmove();
+        else return false;
+        return true;
+    });
 }

@@ -10,9 +10,9 @@ namespace engine {
 QuietStderr::QuietStderr()
 {
     std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
+    m_saved = dup(STDERR_FILENO);
     int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0)
+    if (m_saved >= 0 && null >= 0)
         dup2(null, STDERR_FILENO);
     if (null >= 0)
         close(null);
@@ -21,9 +21,9 @@ QuietStderr::QuietStderr()
 QuietStderr::~QuietStderr()
 {
     std::fflush(stderr);
-    if (saved_ >= 0) {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
+    if (m_saved >= 0) {
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
     }
 }
 

@@ -12,7 +12,7 @@ public:
     QuietStderr& operator=(const QuietStderr&) = delete;
 
 private:
-    int saved_ = -1;
+    int m_saved = -1;
 };
 
 } // namespace engine

@@ -93,40 +93,40 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options)
         return nullptr;
     }
     auto backend = std::make_unique<SdlBackend>(window, std::move(renderer));
-    backend->sdlVideo_ = true;
+    backend->m_sdlVideo = true;
     return backend;
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, std::unique_ptr<Renderer> renderer)
-    : window_(window), renderer_(std::move(renderer)), startCounter_(SDL_GetPerformanceCounter())
+    : m_window(window), m_renderer(std::move(renderer)), m_startCounter(SDL_GetPerformanceCounter())
 {
 }
 
 SdlBackend::~SdlBackend()
 {
-    renderer_.reset();
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (sdlVideo_)
+    m_renderer.reset();
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (m_sdlVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 double SdlBackend::RealTime()
 {
-    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_startCounter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 float SdlBackend::ContentScale() const
 {
-    return static_cast<float>(renderer_->Height()) / kInterfaceHeight;
+    return static_cast<float>(m_renderer->Height()) / kInterfaceHeight;
 }
 
 void SdlBackend::SetPaused(bool paused, Input& input)
 {
-    if (paused == paused_)
+    if (paused == m_paused)
         return;
-    paused_ = paused;
+    m_paused = paused;
     // Like a phone app in the background, sound holds while the game is away.
     AudioBackend::Current().SetPaused(paused);
     input.PushAppPause(paused);
@@ -164,12 +164,12 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
     // Mouse positions come in window points; the frame may have more pixels (high DPI).
     auto toFrame = [this](int x, int y) {
         float sx = 1, sy = 1;
-        if (window_) {
+        if (m_window) {
             int ww = 0, wh = 0;
-            SDL_GetWindowSize(window_, &ww, &wh);
+            SDL_GetWindowSize(m_window, &ww, &wh);
             if (ww > 0 && wh > 0) {
-                sx = static_cast<float>(renderer_->Width()) / ww;
-                sy = static_cast<float>(renderer_->Height()) / wh;
+                sx = static_cast<float>(m_renderer->Width()) / ww;
+                sy = static_cast<float>(m_renderer->Height()) / wh;
             }
         }
         return Vec2{x * sx, y * sy};
@@ -177,8 +177,8 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
 
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (std::optional<PointerButton> button = ButtonOf(event.button.button); button && !heldButton_) {
-            heldButton_ = event.button.button;
+        if (std::optional<PointerButton> button = ButtonOf(event.button.button); button && !m_heldButton) {
+            m_heldButton = event.button.button;
             input.PushPointerDown(toFrame(event.button.x, event.button.y), *button);
         }
         break;
@@ -187,8 +187,8 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
         input.PushPointerMove(toFrame(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == heldButton_) {
-            heldButton_ = 0;
+        if (event.button.button == m_heldButton) {
+            m_heldButton = 0;
             input.PushPointerUp(toFrame(event.button.x, event.button.y), *ButtonOf(event.button.button));
         }
         break;
@@ -201,9 +201,9 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (std::uint32_t bit = ModifierOf(event.key.keysym.sym)) {
-            const std::uint32_t held = event.type == SDL_KEYDOWN ? modifiers_ | bit : modifiers_ & ~bit;
-            if (held != modifiers_) {
-                modifiers_ = held;
+            const std::uint32_t held = event.type == SDL_KEYDOWN ? m_modifiers | bit : m_modifiers & ~bit;
+            if (held != m_modifiers) {
+                m_modifiers = held;
                 input.PushModifiers(held);
             }
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
@@ -214,23 +214,23 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
+            m_focused = false;
             input.PushAppFocus(false);
             SetPaused(true, input);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
+            m_focused = true;
             input.PushAppFocus(true);
-            SetPaused(minimised_, input);
+            SetPaused(m_minimised, input);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
+            m_minimised = true;
             SetPaused(true, input);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            minimised_ = false;
-            SetPaused(!focused_, input);
+            m_minimised = false;
+            SetPaused(!m_focused, input);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             input.PushQuit();
@@ -239,7 +239,7 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
             // The game sees the new size from this frame on (cameras and interfaces fit again).
             if (Engine* engine = Engine::Current()) {
                 int w = 0, h = 0;
-                if (SDL_GetRendererOutputSize(renderer_->Handle(), &w, &h) == 0 && w > 0 && h > 0)
+                if (SDL_GetRendererOutputSize(m_renderer->Handle(), &w, &h) == 0 && w > 0 && h > 0)
                     engine->SetScreenSize(w, h);
             }
             break;
@@ -257,7 +257,7 @@ void SdlBackend::Translate(const SDL_Event& event, Input& input)
 
 void SdlBackend::PumpEvents(Input& input)
 {
-    if (!sdlVideo_)
+    if (!m_sdlVideo)
         return;
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -267,11 +267,11 @@ void SdlBackend::PumpEvents(Input& input)
 void SdlBackend::Draw()
 {
     Engine* engine = Engine::Current();
-    if (!engine || skipDraw_)
+    if (!engine || m_skipDraw)
         return;
-    renderer_->RenderFrame(*engine);
-    if (window_)
-        renderer_->Present();
+    m_renderer->RenderFrame(*engine);
+    if (m_window)
+        m_renderer->Present();
 }
 
 void SdlBackend::Run(Engine& engine, int frames)
@@ -280,14 +280,14 @@ void SdlBackend::Run(Engine& engine, int frames)
     double next = RealTime();
     for (int n = 0; frames <= 0 || n < frames; ++n) {
         // Off screen nobody watches the frames in between: only the last one is drawn.
-        skipDraw_ = !window_ && frames > 0 && n + 1 < frames;
+        m_skipDraw = !m_window && frames > 0 && n + 1 < frames;
         engine.RunFrame();
         if (engine.QuitRequested())
             break;
-        if (!window_)
+        if (!m_window)
             continue; // off screen there is nobody to wait for
         // A minimised window sleeps like a phone app in the background.
-        while (minimised_ && !engine.QuitRequested() && !SDL_WaitEventTimeout(nullptr, 100)) {
+        while (m_minimised && !engine.QuitRequested() && !SDL_WaitEventTimeout(nullptr, 100)) {
         }
         next += step;
         double now = RealTime();
@@ -296,7 +296,7 @@ void SdlBackend::Run(Engine& engine, int frames)
         else if (now - next > 0.25)
             next = now; // far behind (a stall): do not race to catch up
     }
-    skipDraw_ = false;
+    m_skipDraw = false;
 }
 
 } // namespace engine

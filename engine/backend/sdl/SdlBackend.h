@@ -45,9 +45,9 @@ public:
     void Run(Engine& engine, int frames = 0);
 
     // The renderer that draws the frames.
-    Renderer& GetRenderer() { return *renderer_; }
+    Renderer& GetRenderer() { return *m_renderer; }
     // The window, or none off screen.
-    SDL_Window* Window() const { return window_; }
+    SDL_Window* Window() const { return m_window; }
     // Frame pixels per interface unit, for rasterising sprites (the interface root is 1136 tall).
     float ContentScale() const;
     // The size a 9:16 window gets on a desktop of the given usable size.
@@ -56,18 +56,18 @@ public:
 private:
     void SetPaused(bool paused, Input& input);
 
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
-    std::uint64_t startCounter_ = 0;
-    bool focused_ = true;
-    bool minimised_ = false;
-    bool paused_ = false;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+    std::uint64_t m_startCounter = 0;
+    bool m_focused = true;
+    bool m_minimised = false;
+    bool m_paused = false;
     // The SDL button that holds the pointer, 0 for none.
-    std::uint8_t heldButton_ = 0;
+    std::uint8_t m_heldButton = 0;
     // The modifier keys held (Input::Modifier bits).
-    std::uint32_t modifiers_ = 0;
-    bool sdlVideo_ = false;
-    bool skipDraw_ = false;
+    std::uint32_t m_modifiers = 0;
+    bool m_sdlVideo = false;
+    bool m_skipDraw = false;
 };
 
 } // namespace engine

@@ -57,6 +57,14 @@ Object& MakeBox(EngineHarness& h, Trace& trace, const std::string& name, const V
     return o;
 }
 
+// A board camera seeing layer 0 and, in front, an interface camera seeing layer 5 at one unit
+// a pixel.
+void InterfaceOverBoard(EngineHarness& h)
+{
+    h.AddCamera("board", 0, 5).SetCullingMask(1u << 0);
+    h.AddCamera("ui", 10, 568, {0, 0, -10}).SetCullingMask(1u << 5);
+}
+
 struct OrderCase {
     const char* name;
     SortKey first;
@@ -91,10 +99,7 @@ TEST(Input, TheInterfaceCameraIsInFrontOfTheBoardCamera)
 {
     EngineHarness h;
     Trace trace;
-    Camera& board = h.AddCamera("board", 0, 5);
-    board.SetCullingMask(1u << 0);
-    Camera& ui = h.AddCamera("ui", 10, 568, {0, 0, -10});
-    ui.SetCullingMask(1u << 5);
+    InterfaceOverBoard(h);
     // Nearer in z and higher in its own order, the board box still loses to the interface.
     Object& piece = MakeBox(h, trace, "piece", {0, 0, -3}, 0);
     piece.AddComponent<Keyed>(SortKey{100, 100, 100, -3});
@@ -114,6 +119,37 @@ TEST(Input, TheInterfaceCameraIsInFrontOfTheBoardCamera)
     piece.SetLayer(3);
     h.TapScreen({320, 568});
     EXPECT_TRUE(trace.empty());
+}
+
+TEST(Input, ASeeThroughBoxPassesTheTouchPastItsLayerToWhatLiesBehind)
+{
+    EngineHarness h;
+    Trace trace;
+    InterfaceOverBoard(h);
+    MakeBox(h, trace, "piece", {0, 0, 0}, 0);
+    Object& button = MakeBox(h, trace, "button", {-150, 0, 0}, 5);
+    button.GetTransform().SetLocalScale({40, 40, 1});
+    // An overlay over everything, with a hole over the piece and another over the button.
+    Object& overlay = h.Create("overlay");
+    overlay.SetLayer(5);
+    Object& dim = MakeBox(h, trace, "dim", {0, 0, -5}, 5);
+    dim.SetParent(&overlay, true);
+    dim.GetTransform().SetLocalScale({1000, 1000, 1});
+    for (float x : {0.0f, -150.0f}) {
+        Object& hole = MakeBox(h, trace, "hole", {x, 0, -6}, 5);
+        hole.SetParent(&overlay, true);
+        hole.GetTransform().SetLocalScale({30, 30, 1});
+        hole.GetComponent<BoxCollider>()->SetSeeThrough(true);
+    }
+
+    h.TapScreen({320, 568});
+    EXPECT_EQ(trace, (Trace{"piece press", "piece release", "piece click"})) << "through the overlay to the board";
+    trace.clear();
+    h.TapScreen({170, 568});
+    EXPECT_EQ(trace, (Trace{"button press", "button release", "button click"})) << "to the interface beneath the overlay";
+    trace.clear();
+    h.TapScreen({500, 300});
+    EXPECT_EQ(trace, (Trace{"dim press", "dim release", "dim click"})) << "outside the holes the overlay takes it";
 }
 
 TEST(Input, PressEnterExitReleaseAndClickReachTheRightHandlers)

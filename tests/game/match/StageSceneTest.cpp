@@ -9,6 +9,7 @@
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/match/MatchManager.h"
 #include "game/match/StageScene.h"
+#include "game/ui/TutorialManager.h"
 
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
@@ -51,6 +52,9 @@ TEST(StageScene, OpensTheFirstStageAndADragMakesAMove)
     EXPECT_EQ(match->m_MatchState, MatchState::Playing);
     EXPECT_EQ(match->m_StepType, StepType::Wait);
 
+    // The first stage opens with its tutorial, whose dimming holds the cells it does not open.
+    ASSERT_TRUE(TutorialManager::Instance() && TutorialManager::Instance()->isTutorial);
+    TutorialManager::Instance()->OnClick_Skip();
     std::vector<Swap> swaps = AcceptedSwaps(match->m_ListBoard);
     ASSERT_FALSE(swaps.empty());
     const Swap s = swaps.front();

@@ -4,17 +4,32 @@
 #include "game/core/GameManager.h"
 #include "game/core/SecurityPlayerPrefs.h"
 #include "game/core/SoundManager.h"
+#include "game/match/MatchManager.h"
 #include "game/core/StoreKeys.h"
+#include "game/core/PlayerAssetManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/ConsentForm.h"
+#include "game/services/LocalAdNetwork.h"
 #include "game/ui/Butterfly.h"
+#include "game/ui/ButtonAniManager.h"
+#include "game/ui/FitController.h"
+#include "game/ui/HightController.h"
+#include "game/ui/PlayAni.h"
+#include "game/ui/WorldMapUI.h"
+#include "game/ui/dailyrewardgoldani.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/UI_Main.h"
 #include "game/ui/UI_WorldMap.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/device/AppInfo.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +49,24 @@ void ToMap(GameSceneHarness& h)
         h.engine.Step();
     ASSERT_EQ(h.game->GetGameState(), GAMESTATE::WorldMap);
     h.FinishScroll();
+}
+
+// The internet is there while it lives; the advertisements then ask for consent on the title.
+struct Online {
+    Online() { engine::AppInfo::SetNetworkReachableOverride(true); }
+    ~Online() { engine::AppInfo::SetNetworkReachableOverride(false); }
+};
+
+// The consent form of the game scene's advertisements, asked now.
+ConsentForm* AskConsent(GameSceneHarness& h)
+{
+    AdManager::Instance()->Init();
+    engine::Object* top = &UI_Main::Instance()->GetObject();
+    while (top->Parent())
+        top = top->Parent();
+    LocalAdNetwork* network = top->GetComponentInChildren<LocalAdNetwork>(true);
+    (void)h;
+    return network ? network->Consent() : nullptr;
 }
 
 MenuManager* Menu()
@@ -127,6 +160,90 @@ TEST(SideMenuTest, MusicSwitch)
     EXPECT_TRUE(effect->Find("deco_EffectOff")->ActiveSelf());
 }
 
+// The small components the screens carry do their part in the running scene: while the
+// advertisements' consent is asked the start-up waits on the title, whose decorations come in
+// turn; the interface root fits the phone's width; on the map the pin bobs, the menu button
+// pops once, and the coin flight's last animation event counts the coins in.
+TEST(PlacedComponentsTest, RunOnTheTitleAndTheMap)
+{
+    GameSceneHarness h(testing_support::ScratchFolder() / "placed");
+    ReturningPlayer(3);
+    std::optional<Online> online{std::in_place};
+    h.Build();
+    h.engine.Step();
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
+    ASSERT_TRUE(AdManager::Instance()->IsAskingConsent());
+    engine::Object& title = UI_Main::Instance()->GetObject();
+    EXPECT_TRUE(title.Find("deco_Rays")->ActiveSelf());
+    EXPECT_FALSE(title.Find("deco_Caption")->ActiveSelf()) << "the caption comes 0.2 s after the rays";
+    h.engine.Advance(0.25f);
+    EXPECT_TRUE(title.Find("deco_RaysInner")->ActiveSelf());
+    EXPECT_TRUE(title.Find("deco_Caption")->ActiveSelf());
+    h.engine.Advance(2.0f);
+    EXPECT_TRUE(title.ActiveInHierarchy()) << "no screen comes up under the consent form";
+    EXPECT_FALSE(h.game->StartProcessDone());
+
+    engine::UIRoot* root = engine::UIRoot::Find(title);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetObject().GetComponent<FitController>(), nullptr);
+    EXPECT_TRUE(root->FitWidth());
+    EXPECT_FALSE(root->FitHeight());
+    EXPECT_NE(title.Find("Bottom_Anchor")->GetComponent<HightController>(), nullptr);
+
+    consent->Answer(false);
+    online.reset();
+    ToMap(h);
+    h.engine.Advance(1.0f);
+    engine::Object& map = UI_WorldMap::Instance()->GetObject();
+    PlayAni* bob = map.GetComponentInChildren<PlayAni>(true);
+    ASSERT_NE(bob, nullptr);
+    engine::Object* pin = &bob->GetObject();
+    EXPECT_TRUE(pin->GetComponent<engine::Animator>()->GetBool("Tip"));
+    EXPECT_EQ(pin->GetComponent<PlayAni>()->m_Play, AniPlay::Tip);
+    ButtonAniManager* button = Menu()->GetObject().Find("deco_MenuButton")->GetComponent<ButtonAniManager>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->button_pop) << "the pop's end event ran";
+    EXPECT_FALSE(button->m_animator->GetBool("BUTTON_POP"));
+    EXPECT_NE(Menu()->GetObject().GetComponent<HightController>(), nullptr);
+
+    WorldMapUI* bar = map.GetComponentInChildren<WorldMapUI>(true);
+    ASSERT_NE(bar, nullptr);
+    const int before = PlayerAssetManager::Instance().GetCoin();
+    bar->GoldSetting(50);
+    engine::Object* coin = bar->m_coinAniSprite;
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->GetComponent<dailyrewardgoldani>(), nullptr);
+    EXPECT_TRUE(coin->ActiveSelf());
+    h.engine.Advance(0.7f);
+    EXPECT_FALSE(coin->ActiveSelf()) << "the animation's end hid the coin";
+    h.engine.Advance(2.0f);
+    EXPECT_EQ(PlayerAssetManager::Instance().GetCoin(), before + 50);
+}
+
+// A first run asks for the advertisements' consent on the title and starts stage 1 only once
+// it is answered, so the form never stands over a stage the player did not ask for.
+TEST(FirstRunTest, TheConsentIsAnsweredOnTheTitleBeforeStageOne)
+{
+    GameSceneHarness h(testing_support::ScratchFolder() / "first");
+    std::optional<Online> online{std::in_place};
+    h.Build();
+    h.engine.Step();
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
+    h.engine.Advance(3.0f);
+    EXPECT_TRUE(UI_Main::Instance()->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(h.match->m_CSD.has_value()) << "no stage under the consent form";
+    EXPECT_TRUE(consent->GetObject().ActiveInHierarchy());
+    consent->Answer(true);
+    online.reset();
+    for (int f = 0; f < 300 && !h.match->m_CSD; ++f)
+        h.engine.Step();
+    ASSERT_TRUE(h.match->m_CSD.has_value());
+    EXPECT_EQ(h.match->m_StageIndex, 1);
+    EXPECT_FALSE(consent->GetObject().ActiveInHierarchy());
+}
+
 struct ShotSize {
     int width, height;
 };
@@ -140,12 +257,19 @@ TEST_P(DecorationsScreenshot, TitleAndMap)
     const std::string tag = std::to_string(s.width) + "x" + std::to_string(s.height);
     GameSceneHarness h(testing_support::ScratchFolder() / tag, s.width, s.height, "en_US.UTF-8", true);
     ReturningPlayer(3);
+    std::optional<Online> online{std::in_place};
     h.Build();
+    h.engine.Step();
+    // The title stays while the consent is asked; its decorations come in one after another.
+    ConsentForm* consent = AskConsent(h);
+    ASSERT_NE(consent, nullptr);
     // The butterfly rests 1 to 5 s before it comes in; this one is sent off at once.
     if (engine::Object* fly = UI_Main::Instance()->GetObject().Find("deco_Butterfly"))
         fly->GetComponent<Butterfly>()->Play(true);
-    for (int f = 0; f < 60 && UI_Main::Instance()->m_Process < 4; ++f)
-        h.engine.Step();
+    h.engine.Advance(0.3f);
+    // Answered: the form goes at once, the title is still there for this frame.
+    consent->Answer(false);
+    online.reset();
     h.Save("deco_title_" + tag + ".png");
     ToMap(h);
     MenuManager* menu = Menu();

@@ -33,7 +33,7 @@ const SecurityPlayerPrefs::Secrets kSecrets{"roundkeyphrase0123456789abcdef", "R
 } // namespace
 
 StageRound::StageRound(int stage, int width, int height, std::uint32_t seed, Language language,
-    const Art& art)
+    const Art& art, const std::function<void()>& prepare)
     : h(width, height, seed)
     , m_previousRoot(engine::Resources::Root())
 {
@@ -48,6 +48,8 @@ StageRound::StageRound(int stage, int width, int height, std::uint32_t seed, Lan
     // A returning player in this language: the start-up passes the title, then the stage starts.
     SecurityPlayerPrefs::SetInt(StoreKeys::GamePalyFirst, 0);
     SecurityPlayerPrefs::SetInt(StoreKeys::CurrenLanguage, static_cast<int>(language));
+    if (prepare)
+        prepare();
     SecurityPlayerPrefs::Save();
     StageScene::Build(h.Scene(), stage);
     for (int f = 0; f < 300 && !(MatchManager::Instance() && MatchManager::Instance()->m_CSD); ++f)
@@ -135,6 +137,13 @@ bool StageRound::Click(WindowIds id, const std::string& path)
     button->Click();
     h.Step();
     return true;
+}
+
+int StageRound::Stored(const std::string& key, int fallback) const
+{
+    // Every write is saved at once, so reading the file again loses nothing held in memory.
+    SecurityPlayerPrefs::Init(kSecrets, testing_support::TestOutputFolder() / "preferences.json");
+    return SecurityPlayerPrefs::GetInt(key, fallback);
 }
 
 std::string StageRound::DisplayText(const std::string& path) const

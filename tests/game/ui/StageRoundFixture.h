@@ -30,8 +30,9 @@ public:
     using Art = std::function<std::vector<std::string>(FrameCapture&)>;
     // With art, a frame capture is made before the scene (so the scene finds its sprites), art
     // loads the atlases into it, and frames are drawn only when a test asks.
+    // prepare writes what the player's store holds before the game starts.
     explicit StageRound(int stage = 1, int width = 720, int height = 1280, std::uint32_t seed = 12345,
-        Language language = Language::EN, const Art& art = {});
+        Language language = Language::EN, const Art& art = {}, const std::function<void()>& prepare = {});
     ~StageRound();
     StageRound(const StageRound&) = delete;
     StageRound& operator=(const StageRound&) = delete;
@@ -52,6 +53,8 @@ public:
     bool WaitForWindow(WindowIds id, float maxSeconds = 40);
     // Presses a button of a window by its path.
     bool Click(WindowIds id, const std::string& path);
+    // An integer of the player's store as a new run would read it from disk.
+    int Stored(const std::string& key, int fallback = -1) const;
     // The label text at a path below the display.
     std::string DisplayText(const std::string& path) const;
 
