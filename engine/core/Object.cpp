@@ -15,6 +15,7 @@ Object::Object(Key, Scene* scene, std::string name)
 
 Object::~Object()
 {
+    ++TreeChanges();
     // Children go first so that no child outlives the registry entry of its parent.
     m_children.clear();
     m_components.clear();
@@ -78,6 +79,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
         m_parent = nullptr;
         m_scene->AddRoot(std::move(self));
     }
+    m_transform.ParentChanged();
+    ++TreeChanges();
     if (keepWorldPosition) m_transform.SetPosition(world);
     RefreshActive();
 }
@@ -112,6 +115,7 @@ Object* Object::Find(const std::string& path) const
 
 Component& Object::Attach(std::unique_ptr<Component> component)
 {
+    ++TreeChanges();
     Component* raw = component.get();
     raw->m_object = this;
     m_components.push_back(std::move(component));

@@ -130,6 +130,10 @@ public:
     // Every component in the order added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
+    // A number that changes whenever any object gains a component, changes parent or goes, so a
+    // component found up or down the tree may be kept until it changes.
+    static std::uint64_t TreeVersion() { return TreeChanges(); }
+
     // Removes the object and its children at the end of the frame.
     void Destroy();
     // True once Destroy was called on it or an ancestor.
@@ -157,6 +161,12 @@ private:
     Transform m_transform{*this};
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+
+    static std::uint64_t& TreeChanges()
+    {
+        static std::uint64_t changes = 0;
+        return changes;
+    }
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

@@ -12,9 +12,24 @@ Transform* Transform::Parent() const
 
 Mat4 Transform::WorldMatrix() const
 {
-    Mat4 local = LocalMatrix();
-    Transform* p = Parent();
-    return p ? p->WorldMatrix() * local : local;
+    if (!m_worldValid) {
+        Transform* p = Parent();
+        m_world = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        m_worldValid = true;
+        static std::uint64_t stamps = 0;
+        m_worldStamp = ++stamps;
+    }
+    return m_world;
+}
+
+void Transform::Invalidate()
+{
+    // A kept matrix below means every one above it is kept too; one already forgotten means
+    // the whole branch below it is.
+    if (!m_worldValid) return;
+    m_worldValid = false;
+    for (size_t i = 0; i < m_object->ChildCount(); ++i)
+        m_object->Child(i)->GetTransform().Invalidate();
 }
 
 Vec3 Transform::Position() const
@@ -26,7 +41,7 @@ Vec3 Transform::Position() const
 void Transform::SetPosition(const Vec3& world)
 {
     Transform* p = Parent();
-    m_position = p ? p->WorldMatrix().Inverse().MultiplyPoint(world) : world;
+    SetLocalPosition(p ? p->WorldMatrix().Inverse().MultiplyPoint(world) : world);
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Object;
@@ -21,13 +23,13 @@ public:
 
     // Position relative to the parent.
     const Vec3& LocalPosition() const { return m_position; }
-    void SetLocalPosition(const Vec3& p) { m_position = p; }
+    void SetLocalPosition(const Vec3& p) { Set(m_position, p); }
     // Rotation relative to the parent, Euler degrees (turns past 360 kept).
     const Vec3& LocalEuler() const { return m_euler; }
-    void SetLocalEuler(const Vec3& degrees) { m_euler = degrees; }
+    void SetLocalEuler(const Vec3& degrees) { Set(m_euler, degrees); }
     // Scale relative to the parent.
     const Vec3& LocalScale() const { return m_scale; }
-    void SetLocalScale(const Vec3& s) { m_scale = s; }
+    void SetLocalScale(const Vec3& s) { Set(m_scale, s); }
 
     // Position in the world.
     Vec3 Position() const;
@@ -42,8 +44,31 @@ public:
     // A world point in this object's space.
     Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
 
+    // A number that changes whenever the world matrix does, so work that follows it is redone
+    // only then.
+    std::uint64_t WorldStamp() const
+    {
+        if (!m_worldValid) WorldMatrix();
+        return m_worldStamp;
+    }
+
+    // Forgets the world matrices kept here and below: the parent changed.
+    void ParentChanged() { Invalidate(); }
+
 private:
+    void Set(Vec3& field, const Vec3& value)
+    {
+        if (field.x == value.x && field.y == value.y && field.z == value.z) return;
+        field = value;
+        Invalidate();
+    }
+    void Invalidate();
+
     Object* m_object;
+    // Kept until this transform or one above it changes: most objects stand still.
+    mutable Mat4 m_world;
+    mutable bool m_worldValid = false;
+    mutable std::uint64_t m_worldStamp = 0;
     Vec3 m_position{0, 0, 0};
     Vec3 m_euler{0, 0, 0};
     Vec3 m_scale{1, 1, 1};

@@ -109,6 +109,21 @@ std::optional<float> Length(const std::string& text)
 constexpr std::uint32_t kCacheFormat = 1;
 constexpr char kCacheMagic[4] = {'T', 'M', 'A', 'P'};
 
+// The one colour of a rectangle of RGBA pixels, or none when two pixels differ.
+std::optional<Color> PlainColour(const std::uint8_t* pixels, int pitch, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    const std::uint8_t* first = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4;
+    for (int row = 0; row < h; ++row) {
+        const std::uint8_t* p = first + static_cast<size_t>(row) * pitch;
+        for (int col = 0; col < w; ++col, p += 4)
+            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3])
+                return std::nullopt;
+    }
+    return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
 // A 64-bit hash eight bytes at a time: fast enough for page pixels, good enough to notice
 // a changed picture or a damaged file (nothing here needs to resist tampering).
 std::uint64_t Hash(std::string_view bytes, std::uint64_t h = 0x9e3779b97f4a7c15ull)
@@ -464,8 +479,12 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
         pages.push_back(std::move(texture));
     }
     size_t k = 0;
-    for (auto& [spriteName, sp] : sprites)
-        sp.texture = pages[spritePage[k++]].get();
+    for (auto& [spriteName, sp] : sprites) {
+        const int page = spritePage[k++];
+        sp.texture = pages[page].get();
+        sp.plain = PlainColour(reinterpret_cast<const std::uint8_t*>(pixels[page].data()), sizes[page].first * 4, sp.px,
+                               sp.py, sp.pw, sp.ph);
+    }
     for (auto& page : pages)
         m_pages.push_back(std::move(page));
     m_sprites = std::move(sprites);
@@ -581,6 +600,11 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         s.borderBottom = pl.picture->info.border[1];
         s.borderRight = pl.picture->info.border[2];
         s.borderTop = pl.picture->info.border[3];
+        SDL_Surface* picture = pl.picture->surface;
+        if (SDL_LockSurface(picture) == 0) {
+            s.plain = PlainColour(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
+            SDL_UnlockSurface(picture);
+        }
         m_sprites[s.name] = s;
     }
     for (auto& p : m_pending)

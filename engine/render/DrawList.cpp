@@ -38,11 +38,9 @@ void KeepQuarterTurnOffTheCopyPath(const int* tri, SDL_Vertex* v)
 }
 
 // Two triangles that make an axis-aligned rectangle of one colour with its picture laid straight
-// on it are what SDL draws as one plain copy instead of rasterising both, when they meet along
-// the upper-left to lower-right diagonal: such pairs are split along that one. A copy's edges
-// fall on whole pixels, so the corners are put on the pixel edges the triangles would have
-// filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
-void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
+// on it: the corners of the diagonal they share (a, b) and the other two, first at (a.x, b.y)
+// and second at (b.x, a.y). False for any other pair.
+bool FindRectangle(const int* tri, const SDL_Vertex* v, int& a, int& b, int& first, int& second)
 {
     int shared[2], count = 0, p = -1, q = -1;
     for (int i = 0; i < 3; ++i) {
@@ -53,26 +51,43 @@ void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
             p = tri[i];
     }
     if (count != 2 || p < 0)
-        return;
+        return false;
     for (int i = 3; i < 6; ++i)
         if (tri[i] != shared[0] && tri[i] != shared[1])
             q = tri[i];
     if (q < 0 || q == p)
-        return;
-    SDL_Vertex &a = v[shared[0]], &b = v[shared[1]];
-    const SDL_FPoint A = a.position, B = b.position;
-    if (A.x == B.x || A.y == B.y)
-        return;
+        return false;
+    const SDL_Vertex &A = v[shared[0]], &B = v[shared[1]];
+    if (A.position.x == B.position.x || A.position.y == B.position.y)
+        return false;
     // p at (A.x, B.y) and q at (B.x, A.y), or the other way round; the picture likewise.
-    const bool pFirst = SamePoint(v[p].position, A.x, B.y);
-    SDL_Vertex &first = pFirst ? v[p] : v[q], &second = pFirst ? v[q] : v[p];
-    if (!SamePoint(first.position, A.x, B.y) || !SamePoint(second.position, B.x, A.y))
-        return;
-    if (!SamePoint(first.tex_coord, a.tex_coord.x, b.tex_coord.y) || !SamePoint(second.tex_coord, b.tex_coord.x, a.tex_coord.y))
-        return;
+    const bool pFirst = SamePoint(v[p].position, A.position.x, B.position.y);
+    const SDL_Vertex &F = pFirst ? v[p] : v[q], &S = pFirst ? v[q] : v[p];
+    if (!SamePoint(F.position, A.position.x, B.position.y) || !SamePoint(S.position, B.position.x, A.position.y))
+        return false;
+    if (!SamePoint(F.tex_coord, A.tex_coord.x, B.tex_coord.y) || !SamePoint(S.tex_coord, B.tex_coord.x, A.tex_coord.y))
+        return false;
     auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-    if (!same(a.color, b.color) || !same(a.color, first.color) || !same(a.color, second.color))
+    if (!same(A.color, B.color) || !same(A.color, F.color) || !same(A.color, S.color))
+        return false;
+    a = shared[0];
+    b = shared[1];
+    first = pFirst ? p : q;
+    second = pFirst ? q : p;
+    return true;
+}
+
+// Such a pair is what SDL draws as one plain copy instead of rasterising both, when they meet
+// along the upper-left to lower-right diagonal: pairs are split along that one. A copy's edges
+// fall on whole pixels, so the corners are put on the pixel edges the triangles would have
+// filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
+void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
+{
+    int ia, ib, ifirst, isecond;
+    if (!FindRectangle(tri, v, ia, ib, ifirst, isecond))
         return;
+    SDL_Vertex &a = v[ia], &b = v[ib], &first = v[ifirst], &second = v[isecond];
+    const SDL_FPoint A = a.position, B = b.position;
     // SDL's rasteriser fills a triangle's pixels from its corners' whole-pixel parts.
     auto edge = [](float x) { return std::floor(x); };
     const float ax = edge(A.x), ay = edge(A.y);
@@ -96,11 +111,19 @@ void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
     second.position = {bx, ay};
     if ((B.x - A.x) * (B.y - A.y) > 0)
         return; // already split along the diagonal SDL wants
-    const int turned[6] = {p, q, shared[0], p, q, shared[1]};
+    const int turned[6] = {ifirst, isecond, ia, ifirst, isecond, ib};
     std::copy(turned, turned + 6, tri);
 }
 
 } // namespace
+
+bool DrawsAsCopy(const int* tri, const SDL_Vertex* v)
+{
+    int a, b, first, second;
+    if (!FindRectangle(tri, v, a, b, first, second))
+        return false;
+    return (v[b].position.x - v[a].position.x) * (v[b].position.y - v[a].position.y) > 0;
+}
 
 BlendMode BlendModeNamed(const std::string& name, BlendMode fallback)
 {

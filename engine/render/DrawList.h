@@ -17,6 +17,10 @@ class Texture;
 
 enum class BlendMode { Alpha, Additive };
 
+// True when the two triangles at tri (six indices into v) are a rectangle SDL's software
+// renderer draws as one plain copy rather than rasterising.
+bool DrawsAsCopy(const int* tri, const SDL_Vertex* v);
+
 // "additive" or "alpha"; anything else keeps the fallback.
 BlendMode BlendModeNamed(const std::string& name, BlendMode fallback);
 

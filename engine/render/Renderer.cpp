@@ -9,76 +9,10 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <algorithm>
-#include <cmath>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <array>
-
-namespace {
-
-// Cuts textured triangles taller or wider than this many pixels into four, again and again:
-// SDL's software renderer reads outside the texture when it fills very large ones.
-constexpr float kLargestTriangle = 384.0f;
-
-SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
-{
-    SDL_Vertex m;
-    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
-    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
-    m.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
-               static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
-    return m;
-}
-
-bool Large(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
-{
-    float x0 = std::min({a.position.x, b.position.x, c.position.x});
-    float x1 = std::max({a.position.x, b.position.x, c.position.x});
-    float y0 = std::min({a.position.y, b.position.y, c.position.y});
-    float y1 = std::max({a.position.y, b.position.y, c.position.y});
-    return x1 - x0 > kLargestTriangle || y1 - y0 > kLargestTriangle;
-}
-
-void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
-{
-    bool any = false;
-    for (size_t t = 0; t + 2 < indices.size() && !any; t += 3)
-        any = Large(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
-    if (!any)
-        return;
-    std::vector<int> out;
-    out.reserve(indices.size() * 2);
-    std::vector<std::array<int, 3>> work;
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        work.push_back({indices[t], indices[t + 1], indices[t + 2]});
-        while (!work.empty()) {
-            auto [i, j, k] = work.back();
-            work.pop_back();
-            if (!Large(vertices[i], vertices[j], vertices[k])) {
-                out.insert(out.end(), {i, j, k});
-                continue;
-            }
-            // Vertices are pushed before their values are read again: push_back may move them.
-            SDL_Vertex ij = Midpoint(vertices[i], vertices[j]);
-            SDL_Vertex jk = Midpoint(vertices[j], vertices[k]);
-            SDL_Vertex ki = Midpoint(vertices[k], vertices[i]);
-            int a = static_cast<int>(vertices.size());
-            vertices.push_back(ij);
-            vertices.push_back(jk);
-            vertices.push_back(ki);
-            work.push_back({i, a, a + 2});
-            work.push_back({a, j, a + 1});
-            work.push_back({a + 2, a + 1, k});
-            work.push_back({a, a + 1, a + 2});
-        }
-    }
-    indices = std::move(out);
-}
-
-} // namespace
 
 namespace engine {
 
@@ -93,41 +27,6 @@ std::vector<Renderer*>& Live()
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-// SDL's software renderer draws large textured quads wrongly (its fixed-point texture steps
-// overflow), so a quad more than kTile pixels across goes in as a grid of smaller quads with
-// the same texture mapping. False (nothing added) for a quad small enough as it is.
-constexpr float kTile = 192.0f;
-
-bool SplitLargeQuad(const SDL_Vertex* v, std::vector<SDL_Vertex>& out, std::vector<int>& indices)
-{
-    // Corners 0..3 of a quad; positions and texture coordinates are bilinear over it.
-    const float w = std::max(std::fabs(v[2].position.x - v[0].position.x), std::fabs(v[1].position.x - v[3].position.x));
-    const float h = std::max(std::fabs(v[2].position.y - v[0].position.y), std::fabs(v[1].position.y - v[3].position.y));
-    const int nx = static_cast<int>(std::ceil(w / kTile)), ny = static_cast<int>(std::ceil(h / kTile));
-    if (nx <= 1 && ny <= 1)
-        return false;
-    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-        SDL_Vertex r = a;
-        r.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
-        r.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
-        return r;
-    };
-    // Edges 0-1 and 3-2 run the same way; the grid is spanned between them.
-    const int base = static_cast<int>(out.size());
-    for (int j = 0; j <= ny; ++j) {
-        const float t = static_cast<float>(j) / static_cast<float>(ny);
-        const SDL_Vertex left = lerp(v[0], v[1], t), right = lerp(v[3], v[2], t);
-        for (int i = 0; i <= nx; ++i)
-            out.push_back(lerp(left, right, static_cast<float>(i) / static_cast<float>(nx)));
-    }
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int a = base + j * (nx + 1) + i, b = a + 1, c = a + nx + 1, d = c + 1;
-            indices.insert(indices.end(), {a, c, d, a, d, b});
-        }
-    return true;
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b)
@@ -337,8 +236,8 @@ void Renderer::Execute(DrawList& list)
         else
             SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_Texture* tex = batchTexture ? batchTexture->Handle() : nullptr;
-        if (tex)
-            SplitLargeTriangles(m_batchVertices, m_batchIndices);
+        if (tex && m_software)
+            m_tiling.Cut(m_batchVertices, m_batchIndices);
         if (tex)
             SDL_SetTextureBlendMode(tex, ToSdl(batchBlend));
         else
@@ -399,9 +298,6 @@ void Renderer::Execute(DrawList& list)
         batchBlend = c.blend;
         batchClip = c.clip;
         int base = static_cast<int>(m_batchVertices.size());
-        if (m_software && texture && c.vertexCount == 4 && c.indexCount == 6 &&
-            SplitLargeQuad(&vertices[c.firstVertex], m_batchVertices, m_batchIndices))
-            continue;
         m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
                               vertices.begin() + c.firstVertex + c.vertexCount);
         for (int k = 0; k < c.indexCount; ++k)

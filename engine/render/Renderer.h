@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TriangleTiling.h"
 
 #include <map>
 #include <memory>
@@ -92,6 +93,7 @@ private:
     std::vector<SDL_Vertex> m_batchVertices;
     std::vector<int> m_batchIndices;
     std::vector<int> m_pending;
+    TriangleTiling m_tiling;
     bool m_drawn = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,9 @@ struct Sprite {
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     // Design pixels per world unit (a 72-pixel picture covers one 0.72 cell).
     float pixelsPerUnit = 100.0f;
+    // The colour of every pixel when the picture is one plain colour: such a picture is drawn
+    // as a filled area, far cheaper for the software renderer than a stretched copy.
+    std::optional<Color> plain;
 
     // Size in world units.
     Vec2 WorldSize() const { return size / pixelsPerUnit; }

@@ -154,7 +154,10 @@ private:
         for (Glyph& g : m_glyphs) {
             TextScript own = Unicode::ScriptOf(g.c);
             bool neutral = own == TextScript::Common || own == TextScript::Inherited;
-            if (neutral && previous && previous->HasGlyph(g.c)) {
+            if (g.c == Unicode::WordBreak && previous) {
+                // Never drawn: it stays in its neighbours' run.
+                g.font = previous;
+            } else if (neutral && previous && previous->HasGlyph(g.c)) {
                 // Marks and punctuation stay with the face of their neighbours so runs shape whole.
                 g.font = previous;
             } else if (neutral && !previous) {
@@ -169,7 +172,8 @@ private:
             if (it->font) {
                 next = it->font;
             } else {
-                it->font = (next && next->HasGlyph(it->c)) ? next : library.Pick(it->c, m_settings.font, han);
+                const bool follows = next && (it->c == Unicode::WordBreak || next->HasGlyph(it->c));
+                it->font = follows ? next : library.Pick(it->c, m_settings.font, han);
             }
         }
     }
@@ -215,7 +219,8 @@ private:
             size_t j = i + 1;
             while (j < b && SameRun(m_glyphs[i], m_glyphs[j])) ++j;
             std::string text;
-            for (size_t k = i; k < j; ++k) Unicode::Append(text, m_glyphs[k].c);
+            for (size_t k = i; k < j; ++k)
+                if (m_glyphs[k].c != Unicode::WordBreak) Unicode::Append(text, m_glyphs[k].c);
             w += Measure(m_glyphs[i].font, m_settings.pixelSize, text, m_glyphs[i].level & 1, m_glyphs[i].script);
             i = j;
         }
@@ -237,9 +242,11 @@ private:
         size_t lineStart = start;
         int lineWidth = 0;
         size_t a = start;
+        const bool marked = std::any_of(m_glyphs.begin() + start, m_glyphs.begin() + end,
+            [](const Glyph& g) { return g.c == Unicode::WordBreak; });
         while (a < end) {
             size_t b = a + 1;
-            while (b < end && !Unicode::CanBreakBetween(m_glyphs[b - 1].c, m_glyphs[b].c)) ++b;
+            while (b < end && !Unicode::CanBreakBetween(m_glyphs[b - 1].c, m_glyphs[b].c, marked)) ++b;
             int word = Width(a, TrimEnd(a, b));
             if (lineStart < a && lineWidth + word > m_settings.maxWidth) {
                 lines.push_back(MakeLine(lineStart, a));
@@ -273,7 +280,8 @@ private:
     TextLayout::Line MakeLine(size_t a, size_t b)
     {
         TextLayout::Line line;
-        for (size_t k = a; k < b; ++k) Unicode::Append(line.text, m_glyphs[k].c);
+        for (size_t k = a; k < b; ++k)
+            if (m_glyphs[k].c != Unicode::WordBreak) Unicode::Append(line.text, m_glyphs[k].c);
         b = TrimEnd(a, b);
         size_t i = a;
         std::vector<FriBidiLevel> levels;
@@ -286,7 +294,8 @@ private:
             run.font = g.font;
             run.script = g.script;
             run.rightToLeft = g.level & 1;
-            for (size_t k = i; k < j; ++k) Unicode::Append(run.text, m_glyphs[k].c);
+            for (size_t k = i; k < j; ++k)
+                if (m_glyphs[k].c != Unicode::WordBreak) Unicode::Append(run.text, m_glyphs[k].c);
             run.width = Measure(run.font, m_settings.pixelSize, run.text, run.rightToLeft, run.script);
             SDL_Color c = m_settings.color;
             if (span.color) {

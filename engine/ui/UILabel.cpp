@@ -135,8 +135,11 @@ void UILabel::SetMarkup(bool on)
 
 float UILabel::CurrentScale() const
 {
-    UIRoot* root = UIRoot::Find(GetObject());
-    return root ? root->PixelsPerUnit() : 1.0f;
+    if (m_rootTree != Object::TreeVersion()) {
+        m_root = UIRoot::Find(GetObject());
+        m_rootTree = Object::TreeVersion();
+    }
+    return m_root ? m_root->PixelsPerUnit() : 1.0f;
 }
 
 void UILabel::Refresh()

@@ -12,6 +12,7 @@ namespace engine {
 class Font;
 class Renderer;
 class Texture;
+class UIRoot;
 
 // Text in an interface: a font and size, colour and outline, the label markup (colours,
 // strike-through, links), wrapping to the widget's width and alignment. The rendered text
@@ -115,6 +116,9 @@ private:
     bool m_dirty = true;
     int m_renders = 0;
     float m_scale = 1.0f;
+    // The root found above, kept until the tree changes.
+    mutable UIRoot* m_root = nullptr;
+    mutable std::uint64_t m_rootTree = 0;
     float m_pixelRatio = 1.0f;  // pixel size over font size (smaller when shrunk)
     Color m_builtColor;
     TextLayout m_layout;

@@ -82,6 +82,14 @@ const Texture* UISprite::MainTexture() const
     return s ? s->texture : nullptr;
 }
 
+bool UISprite::PlainColour(Color& colour) const
+{
+    const Sprite* s = GetSprite();
+    if (!s || !s->plain) return false;
+    colour = *s->plain;
+    return true;
+}
+
 void UISprite::Fill(UIMesh& mesh)
 {
     const Sprite* sprite = GetSprite();

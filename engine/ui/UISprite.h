@@ -44,6 +44,7 @@ public:
     void MakePixelPerfect();
 
     const Texture* MainTexture() const override;
+    bool PlainColour(Color& colour) const override;
     void Fill(UIMesh& mesh) override;
 
     void Load(const TemplateFields& fields) override;

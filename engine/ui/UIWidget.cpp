@@ -81,9 +81,14 @@ bool UIWidget::Contains(const Vec3& world) const
 void UIWidget::SetAnchor(Side side, Object* target, float relative, float absolute)
 {
     m_anchors[static_cast<int>(side)] = UIAnchor{target, relative, absolute};
+    m_anchorsKnown = false;
 }
 
-void UIWidget::SetAnchorOffset(Side side, float absolute) { m_anchors[static_cast<int>(side)].absolute = absolute; }
+void UIWidget::SetAnchorOffset(Side side, float absolute)
+{
+    m_anchors[static_cast<int>(side)].absolute = absolute;
+    m_anchorsKnown = false;
+}
 
 bool UIWidget::IsAnchored() const
 {
@@ -117,9 +122,49 @@ bool TargetCorners(Object& target, std::array<Vec3, 4>& out)
 
 }  // namespace
 
+bool UIWidget::ReadAnchorInputs(AnchorInputs& in)
+{
+    if (m_anchorTree != Object::TreeVersion()) {
+        m_anchorTree = Object::TreeVersion();
+        for (int i = 0; i < 4; ++i) {
+            AnchorTarget& found = m_anchorTargets[i];
+            found = {};
+            Object* target = m_anchors[i].target;
+            if (!target) continue;
+            if ((found.widget = target->GetComponent<UIWidget>())) continue;
+            if (const UIPanel* p = target->GetComponent<UIPanel>(); p && p->Clips()) found.clippingPanel = p;
+            else found.root = UIRoot::Find(*target);
+        }
+    }
+    const Transform& t = GetTransform();
+    in.parent = t.Parent() ? t.Parent()->WorldStamp() : 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!m_anchors[i].target) continue;
+        const AnchorTarget& found = m_anchorTargets[i];
+        // A clipping window has no version to follow it by.
+        if (found.clippingPanel) return false;
+        in.targets[2 * i] = m_anchors[i].target->GetTransform().WorldStamp();
+        // A widget's rectangle follows its version; the screen's follows the root's size.
+        if (found.widget) {
+            in.targets[2 * i + 1] = found.widget->Version();
+        } else if (found.root) {
+            in.targets[2 * i + 1] = found.root->GetTransform().WorldStamp();
+            in.sizes[10 + 2 * i] = found.root->ActiveWidth();
+            in.sizes[11 + 2 * i] = found.root->ActiveHeight();
+        }
+    }
+    const Vec3 pos = t.LocalPosition(), scale = t.LocalScale();
+    std::copy_n(std::array<float, 10>{pos.x, pos.y, pos.z, scale.x, scale.y, scale.z, m_width, m_height, m_pivot.x,
+                                      m_pivot.y}.begin(), 10, in.sizes.begin());
+    return true;
+}
+
 void UIWidget::UpdateAnchors()
 {
     if (!IsAnchored()) return;
+    AnchorInputs inputs;
+    const bool followable = ReadAnchorInputs(inputs);
+    if (followable && m_anchorsKnown && inputs == m_anchorInputs) return;
     Transform& t = GetTransform();
     Transform* parent = t.Parent();
     Rect r = LocalRect();
@@ -154,6 +199,7 @@ void UIWidget::UpdateAnchors()
     else if (tied[3]) pos.y = edges[3] - (1 - m_pivot.y) * h * sy;
     t.SetLocalPosition(pos);
     SetSize(w, h);
+    m_anchorsKnown = followable && ReadAnchorInputs(m_anchorInputs);
 }
 
 void UIWidget::OnLateFrame() { UpdateAnchors(); }
@@ -235,13 +281,15 @@ void UIWidget::Collect(DrawList& list)
     std::optional<SDL_Rect> clip = ClipOf(Panel(), list, hidden);
     if (hidden) return;
     Mat4 world = GetTransform().WorldMatrix();
+    Color plain;
+    const bool filled = PlainColour(plain);
     m_screen.clear();
     m_screen.reserve(m_mesh.vertices.size());
     for (const UIVertex& v : m_mesh.vertices) {
         // Whole pixels: text stays sharp, and the software rasteriser leaves no seams between
         // triangles that meet at fractional positions.
         Vec2 s = list.ToScreen(world.MultiplyPoint({v.position.x, v.position.y, 0}));
-        m_screen.push_back({{std::round(s.x), std::round(s.y)}, v.color, v.uv});
+        m_screen.push_back({{std::round(s.x), std::round(s.y)}, filled ? v.color * plain : v.color, v.uv});
     }
     if (clip) {
         // Wholly outside its panel's window (a row scrolled away): nothing to send.
@@ -255,7 +303,7 @@ void UIWidget::Collect(DrawList& list)
         if (x1 <= clip->x || y1 <= clip->y || x0 >= clip->x + clip->w || y0 >= clip->y + clip->h) return;
     }
     list.SetClip(clip);
-    list.AddMesh(GetSortKey(), texture, m_screen, m_mesh.indices);
+    list.AddMesh(GetSortKey(), filled ? nullptr : texture, m_screen, m_mesh.indices);
     list.SetClip(std::nullopt);
 }
 

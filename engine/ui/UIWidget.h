@@ -14,6 +14,7 @@ namespace engine {
 
 class Texture;
 class UIPanel;
+class UIRoot;
 
 // One side of a widget tied to a side of another object's rectangle: relative 0 is the
 // target's left (or bottom) edge, 1 its right (or top) edge, plus an absolute offset in units.
@@ -76,6 +77,9 @@ public:
 
     // The texture the triangles use; none draws nothing.
     virtual const Texture* MainTexture() const { return nullptr; }
+    // True when everything the widget shows of its texture is this one colour: it is then
+    // drawn as a filled area of that colour instead.
+    virtual bool PlainColour(Color& colour) const { (void)colour; return false; }
     // Fills the triangles in local units, colour and alpha of the widget included.
     virtual void Fill(UIMesh& mesh) { (void)mesh; }
 
@@ -102,6 +106,26 @@ private:
     Color m_color = Color::White();
     std::array<UIAnchor, 4> m_anchors{};
     std::uint64_t m_version = 1;
+    // What the anchors were last worked out from: while none of it changes, neither does the
+    // answer, and most interfaces stand still.
+    struct AnchorInputs {
+        std::uint64_t parent = 0;
+        std::array<std::uint64_t, 8> targets{};
+        std::array<float, 18> sizes{};
+        bool operator==(const AnchorInputs&) const = default;
+    };
+    // What each tied side's target is, found again once the tree changed.
+    struct AnchorTarget {
+        const UIWidget* widget = nullptr;
+        const UIPanel* clippingPanel = nullptr;
+        const UIRoot* root = nullptr;
+    };
+    // False when an input has nothing to follow it by (a clipping panel's window).
+    bool ReadAnchorInputs(AnchorInputs& inputs);
+    AnchorInputs m_anchorInputs;
+    bool m_anchorsKnown = false;
+    std::array<AnchorTarget, 4> m_anchorTargets{};
+    std::uint64_t m_anchorTree = 0;
     UIMesh m_mesh;
     std::vector<ScreenVertex> m_screen;
 };

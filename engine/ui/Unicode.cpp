@@ -198,9 +198,10 @@ bool Unicode::KeepsTogether(char32_t prev, char32_t next)
     return false;
 }
 
-bool Unicode::CanBreakBetween(char32_t prev, char32_t next)
+bool Unicode::CanBreakBetween(char32_t prev, char32_t next, bool wordsMarked)
 {
     if (prev == '\n') return true;
+    if (prev == WordBreak) return true;
     if (KeepsTogether(prev, next)) return false;
     if (IsSpace(next)) return false;  // spaces hang at the end of the line
     if (NoBreakBefore(next) || NoBreakAfter(prev)) return false;
@@ -208,7 +209,7 @@ bool Unicode::CanBreakBetween(char32_t prev, char32_t next)
     if (IsIdeographic(prev) || IsIdeographic(next)) return true;
     if (prev == '-' && !IsSpace(next)) return ScriptOf(next) != TextScript::Common;
     // Thai has no spaces between words: break before a consonant starting a new syllable.
-    if (ScriptOf(prev) == TextScript::Thai && ThaiConsonant(next)) return true;
+    if (!wordsMarked && ScriptOf(prev) == TextScript::Thai && ThaiConsonant(next)) return true;
     return false;
 }
 

@@ -29,8 +29,12 @@ public:
     // Ideographs and kana: a line may break on either side of them.
     static bool IsIdeographic(char32_t c);
 
-    // True when a line may break between prev and next.
-    static bool CanBreakBetween(char32_t prev, char32_t next);
+    // The zero-width space: marks where words meet in scripts written without spaces; never drawn.
+    static constexpr char32_t WordBreak = 0x200B;
+
+    // True when a line may break between prev and next. With wordsMarked (the text marks its
+    // words with WordBreak), Thai breaks only at the marks, not between syllables.
+    static bool CanBreakBetween(char32_t prev, char32_t next, bool wordsMarked = false);
     // Closing punctuation that must not start a line.
     static bool IsLineStartForbidden(char32_t c);
     // True when prev and next belong to one cluster that must stay on one line.

@@ -283,9 +283,9 @@ void EditorManager::TextInfoUpdate()
         text += std::string(name) + "\n<color=yellow>" + std::to_string(count) + "</color>\n";
     };
     for (const auto& [kind, count] : Dic_TextInfo_Item)
-        line(engine::EnumName(kind).value_or(""), count);
+        line(EditorTexts::Name(kind), count);
     for (const auto& [kind, count] : Dic_TextInfo_Panel)
-        line(engine::EnumName(kind).value_or(""), count);
+        line(EditorTexts::Name(kind), count);
     TextInfo->SetText(text);
 }
 

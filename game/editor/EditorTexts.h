@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/core/BoardEnums.h"
+
 #include <string>
 
-// The editor's few words, by text id, and what a refused save tells the designer.
+// The editor's words, by text id: what a refused save tells the designer, and the names of
+// the pieces and cells.
 class EditorTexts {
 public:
     static constexpr int Saved = 1400;
@@ -17,4 +20,7 @@ public:
     static std::string Text(int id);
     // What the screen says for a stage the loader's checks refuse, from their fault.
     static std::string RefusalText(const std::string& fault);
+    // The name of a piece or a cell kind in the current language, as the stage summary lists it.
+    static std::string Name(ItemType kind);
+    static std::string Name(PanelType kind);
 };

@@ -1,6 +1,7 @@
 #include "game/editor/PanelComp.h"
 
 #include "game/editor/EditorFields.h"
+#include "game/editor/EditorTexts.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
@@ -10,7 +11,7 @@ void PanelComp::Init()
     Comp::Init();
     if (engine::Object* text = GetObject().FindChild("Text"))
         if (auto* label = text->GetComponent<engine::UILabel>())
-            label->SetText(std::string(engine::EnumName(m_PanelType).value_or("")));
+            label->SetText(EditorTexts::Name(m_PanelType));
 }
 
 void PanelComp::Load(const engine::TemplateFields& fields)

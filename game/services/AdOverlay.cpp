@@ -12,11 +12,8 @@
 
 namespace {
 
-constexpr int TextAdvertisement = 1300;
 constexpr int TextRewardIn = 1301;
-constexpr int TextRewardEarned = 1303;
 constexpr int TextCloseIn = 1304;
-constexpr int TextAdPlaysHere = 1310;
 
 std::string Filled(int textId, int seconds)
 {
@@ -50,10 +47,6 @@ void AdOverlay::Play(Kind kind, float seconds, std::function<void()> completed, 
     m_onCompleted = std::move(completed);
     m_onClosed = std::move(closed);
     GetObject().SetActive(true);
-    if (m_title)
-        m_title->SetText(TableDataManager::Instance().GetLocalizeText(TextAdvertisement));
-    if (m_body)
-        m_body->SetText(TableDataManager::Instance().GetLocalizeText(TextAdPlaysHere));
     Refresh();
 }
 
@@ -97,7 +90,6 @@ void AdOverlay::Refresh()
     }
     if (m_reward) {
         m_reward->GetObject().SetActive(m_kind == Kind::Rewarded && m_completed);
-        m_reward->SetText(TableDataManager::Instance().GetLocalizeText(TextRewardEarned));
     }
     if (m_close)
         m_close->SetActive(CanClose());

@@ -63,14 +63,19 @@ void GPGS_Manager::OnRelease()
 
 bool GPGS_Manager::IsAuthenticated() const { return GamesService::Get().IsAuthenticated(); }
 
-void GPGS_Manager::LoginGPGS()
+void GPGS_Manager::LoginGPGS(std::function<void(bool success)> done)
 {
-    if (IsAuthenticated())
+    if (IsAuthenticated()) {
+        if (done)
+            done(true);
         return;
+    }
     std::weak_ptr<int> alive = m_alive;
-    GamesService::Get().Authenticate([this, alive](bool success) {
+    GamesService::Get().Authenticate([this, alive, done = std::move(done)](bool success) {
         if (!alive.expired())
             LoginCallBackGPGS(success);
+        if (done)
+            done(success);
     });
 }
 

@@ -45,8 +45,9 @@ public:
     // last saw; answers true to overwrite it. Unset, the newer cloud copy is kept.
     static inline std::function<void(std::function<void(bool overwrite)>)> AskOverwriteNewer;
 
-    // Starts an interactive sign-in unless already signed in.
-    void LoginGPGS();
+    // Starts an interactive sign-in unless already signed in; done, when given, hears whether
+    // the player is signed in afterwards.
+    void LoginGPGS(std::function<void(bool success)> done = nullptr);
     // The result of a sign-in.
     void LoginCallBackGPGS(bool success);
     // What a successful sign-in does on either platform: the stored sign-in flag, and the

@@ -26,10 +26,6 @@ void GamesServiceScreen::ShowList(const std::string& title, const std::vector<st
         m_title->SetText(title);
     if (m_list)
         m_list->SetText(m_text);
-    if (engine::Object* close = GetObject().Find("Card/Close/Label")) {
-        if (auto* label = close->GetComponent<engine::UILabel>())
-            label->SetText(TableDataManager::Instance().GetLocalizeText(1302));
-    }
     GetObject().SetActive(true);
 }
 

@@ -3,7 +3,9 @@
 #include "game/core/Debug.h"
 #include "game/core/TableDataManager.h"
 #include "game/ui/ButtonBindings.h"
+#include "game/ui/FontManager.h"
 #include "game/ui/IAniWindow.h"
+#include "game/ui/TextLocalization.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -52,6 +54,21 @@ bool BaseWindow::OnButton(const std::string& method)
 void BaseWindow::Load(const engine::TemplateFields& fields)
 {
     ButtonBindings::Bind(fields, [this](const std::string& method) { return OnButton(method); });
+    // Fixed labels named by the template follow the language with its face.
+    const nlohmann::json& texts = fields.Json().value("texts", nlohmann::json::object());
+    for (const auto& [path, id] : texts.items()) {
+        engine::Object* object = path.empty() ? &fields.Root() : fields.Root().Find(path);
+        if (!object || !object->GetComponent<engine::UILabel>() || !id.is_number_integer()) {
+            Util::Debug::LogError("window text missing or without an id: " + path);
+            continue;
+        }
+        TextLocalization* text = object->GetComponent<TextLocalization>();
+        if (!text)
+            text = &object->AddComponent<TextLocalization>();
+        text->TextIndex = id.get<int>();
+        if (!object->GetComponent<FontManager>())
+            object->AddComponent<FontManager>();
+    }
 }
 
 std::string BaseWindow::LocalText(int id)

@@ -8,7 +8,6 @@
 #include "game/ui/MissionWindow.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/ResultStarAni.h"
-#include "game/ui/TextIdLabel.h"
 #include "game/ui/Text_Ani.h"
 #include "game/ui/UIBlock.h"
 #include "game/ui/UI_ThreeMatch.h"
@@ -30,5 +29,4 @@ void RegisterDisplayTemplateTypes()
     engine::Template::Register<PauseWindow>("PauseWindow");
     engine::Template::Register<GameResultWindow>("GameResultWindow");
     engine::Template::Register<ResultStarAni>("ResultStarAni");
-    engine::Template::Register<TextIdLabel>("TextIdLabel");
 }

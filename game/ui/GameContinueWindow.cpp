@@ -9,7 +9,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/MissionManager.h"
 #include "game/ui/StageAds.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/TemplateLists.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -46,24 +46,25 @@ GameContinueWindow::Offer GameContinueWindow::OfferFor(int stage, int failCnt, b
 
 void GameContinueWindow::Load(const engine::TemplateFields& fields)
 {
+    BackBaseWindow::Load(fields);
     m_nowgold = fields.ComponentAt<engine::UILabel>("m_nowgold");
     m_infoTxt = fields.ComponentAt<engine::UILabel>("m_infoTxt");
     m_Endgame = fields.ComponentAt<engine::UILabel>("m_Endgame");
     m_keepPlay = fields.ComponentAt<engine::UILabel>("m_keepPlay");
-    m_continueList = WindowFields::Objects(fields, "m_continueList");
+    m_continueList = TemplateLists::Objects(fields, "m_continueList");
     m_continueGoldLabel = fields.ComponentAt<engine::UILabel>("m_continueGoldLabel");
     m_continuGold = fields.ObjectAt("m_continuGold");
     m_freeContinue = fields.ObjectAt("m_freeContinue");
     m_title = fields.ComponentAt<engine::UILabel>("m_title");
-    m_buttons.Load(fields);
 }
 
-void GameContinueWindow::OnCreate()
+bool GameContinueWindow::OnButton(const std::string& method)
 {
-    m_buttons.Connect({{"Click_Continue", [this](engine::Object&) { Click_Continue(); }},
-                          {"Click_EndGame", [this](engine::Object&) { Click_EndGame(); }},
-                          {"SpecialiconClick", [this](engine::Object&) { SpecialiconClick(); }}},
-        "game_continue_window");
+    return CallButton(*this, method,
+               {{"Click_Continue", &GameContinueWindow::Click_Continue},
+                {"Click_EndGame", &GameContinueWindow::Click_EndGame},
+                {"SpecialiconClick", &GameContinueWindow::SpecialiconClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 int GameContinueWindow::StageNumber() const
@@ -78,20 +79,18 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt)
     m_failCnt = failCnt;
     m_continueGold = ContinuePrice(failCnt);
     const int stage = StageNumber();
-    WindowFields::SetText(m_title, WindowFields::Text(39) + " " + std::to_string(stage));
-    WindowFields::SetText(m_continueGoldLabel, PlayerAssetManager::FormatCount(m_continueGold));
+    SetText(m_title, LocalText(39) + " " + std::to_string(stage));
+    SetText(m_continueGoldLabel, PlayerAssetManager::FormatCount(m_continueGold));
     nowGoldSetting();
-    WindowFields::SetText(m_Endgame, 45);
-    WindowFields::SetText(m_keepPlay, 38);
     const int type = static_cast<int>(continueType);
-    WindowFields::SetText(m_infoTxt, type <= 2 ? 44 : 47);
+    SetText(m_infoTxt, LocalText(type <= 2 ? 44 : 47));
     for (std::size_t i = 0; i < m_continueList.size(); ++i)
         if (m_continueList[i])
             m_continueList[i]->SetActive(static_cast<int>(i) == type);
 
     const Offer offer = OfferFor(stage, failCnt, StageAds::IsRewardedReady());
     if (offer.readsFree)
-        WindowFields::SetText(m_continueGoldLabel, "FREE");
+        SetText(m_continueGoldLabel, LocalText(16));
     if (m_continuGold)
         m_continuGold->SetActive(offer.priceShown);
     if (m_freeContinue)
@@ -102,7 +101,7 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt)
 
 void GameContinueWindow::nowGoldSetting()
 {
-    WindowFields::SetText(m_nowgold, PlayerAssetManager::FormatCount(PlayerAssetManager::Instance().GetCoin()));
+    SetText(m_nowgold, PlayerAssetManager::FormatCount(PlayerAssetManager::Instance().GetCoin()));
 }
 
 bool GameContinueWindow::GrantContinue()

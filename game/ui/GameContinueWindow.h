@@ -2,7 +2,6 @@
 
 #include "game/core/MissionEnums.h"
 #include "game/ui/BackBaseWindow.h"
-#include "game/ui/ButtonLinks.h"
 
 #include <vector>
 
@@ -60,10 +59,8 @@ public:
     void ContinuCoinChk();
     void BackButtonClick() override { Click_EndGame(); }
 
+    bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
-
-protected:
-    void OnCreate() override;
 
 private:
     // Closes and grants the continue; false (and the window left open) when there is no
@@ -71,5 +68,4 @@ private:
     bool GrantContinue();
     int StageNumber() const;
 
-    ButtonLinks m_buttons;
 };

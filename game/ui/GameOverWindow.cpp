@@ -3,30 +3,29 @@
 #include "game/core/SoundManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ui/StageExits.h"
-#include "game/ui/WindowFields.h"
 
 #include "engine/io/TemplateFields.h"
 #include "engine/ui/UILabel.h"
 
 void GameOverWindow::Load(const engine::TemplateFields& fields)
 {
+    BackBaseWindow::Load(fields);
     m_title = fields.ComponentAt<engine::UILabel>("m_title");
     m_infoTxt = fields.ComponentAt<engine::UILabel>("m_infoTxt");
-    m_buttons.Load(fields);
 }
 
-void GameOverWindow::OnCreate()
+bool GameOverWindow::OnButton(const std::string& method)
 {
-    m_buttons.Connect({{"GameOverExit", [this](engine::Object&) { GameOverExit(); }},
-                          {"ReplayClick", [this](engine::Object&) { ReplayClick(); }}},
-        "game_over_window");
+    return CallButton(*this, method,
+               {{"GameOverExit", &GameOverWindow::GameOverExit}, {"ReplayClick", &GameOverWindow::ReplayClick}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void GameOverWindow::OnInit()
 {
     MatchManager* match = MatchManager::Instance();
-    WindowFields::SetText(m_title, WindowFields::Text(39) + " " + std::to_string(match ? match->m_StageIndex : 0));
-    WindowFields::SetText(m_infoTxt, 40);
+    SetText(m_title, LocalText(39) + " " + std::to_string(match ? match->m_StageIndex : 0));
+    SetText(m_infoTxt, LocalText(40));
     if (match) {
         match->Analytics_GameEnd(false);
         match->PlayTimeCheck();

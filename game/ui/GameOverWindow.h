@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/BackBaseWindow.h"
-#include "game/ui/ButtonLinks.h"
 
 namespace engine {
 class UILabel;
@@ -20,11 +19,6 @@ public:
     void ReplayClick();
     void BackButtonClick() override { GameOverExit(); }
 
+    bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
-
-protected:
-    void OnCreate() override;
-
-private:
-    ButtonLinks m_buttons;
 };

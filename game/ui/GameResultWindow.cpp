@@ -14,7 +14,7 @@
 #include "game/ui/ResultStarAni.h"
 #include "game/ui/StageAds.h"
 #include "game/ui/StageExits.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/TemplateLists.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -88,10 +88,11 @@ void GameResultWindow::Report(const std::function<void(int, long long)>& hook, c
 
 void GameResultWindow::Load(const engine::TemplateFields& fields)
 {
+    BackBaseWindow::Load(fields);
     m_back = fields.ComponentAt<engine::UISprite>("m_back");
-    m_resultStar = WindowFields::Objects(fields, "m_resultStar");
-    m_effectStar = WindowFields::Components<engine::ParticleSystem>(fields, "m_effectStar");
-    m_moveCoin = WindowFields::Objects(fields, "m_moveCoin");
+    m_resultStar = TemplateLists::Objects(fields, "m_resultStar");
+    m_effectStar = TemplateLists::Components<engine::ParticleSystem>(fields, "m_effectStar");
+    m_moveCoin = TemplateLists::Objects(fields, "m_moveCoin");
     m_rewardGold = fields.ComponentAt<engine::UILabel>("m_rewardGold");
     m_myScore = fields.ComponentAt<engine::UILabel>("m_myScore");
     m_titleTxt = fields.ComponentAt<engine::UILabel>("m_titleTxt");
@@ -108,21 +109,25 @@ void GameResultWindow::Load(const engine::TemplateFields& fields)
     m_statGiftTween = fields.ComponentAt<engine::UITweenScale>("m_statGiftTween");
     m_adItemCoolLabel = fields.ComponentAt<engine::UILabel>("m_adItemCoolLabel");
     m_adChk = fields.Bool("m_adChk", m_adChk);
-    m_buttons.Load(fields);
+}
+
+bool GameResultWindow::OnButton(const std::string& method)
+{
+    return CallButton(*this, method,
+               {{"restartclick", &GameResultWindow::restartclick},
+                {"nextlevelclick", &GameResultWindow::nextlevelclick},
+                {"PlayExit", &GameResultWindow::PlayExit},
+                {"OnClickExchangesStar", &GameResultWindow::OnClickExchangesStar},
+                {"OnClickAdGold", &GameResultWindow::OnClickAdGold},
+                {"OnClickAdItem", &GameResultWindow::OnClickAdItem},
+                {"OnClickReservesCoin", &GameResultWindow::OnClickReservesCoin}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void GameResultWindow::OnCreate()
 {
     for (engine::Object* coin : m_moveCoin)
         m_moveCoinPos.push_back(coin ? coin->GetTransform().LocalPosition() : engine::Vec3{});
-    m_buttons.Connect({{"restartclick", [this](engine::Object&) { restartclick(); }},
-                          {"nextlevelclick", [this](engine::Object&) { nextlevelclick(); }},
-                          {"PlayExit", [this](engine::Object&) { PlayExit(); }},
-                          {"OnClickExchangesStar", [this](engine::Object&) { OnClickExchangesStar(); }},
-                          {"OnClickAdGold", [this](engine::Object&) { OnClickAdGold(); }},
-                          {"OnClickAdItem", [this](engine::Object&) { OnClickAdItem(); }},
-                          {"OnClickReservesCoin", [this](engine::Object&) { OnClickReservesCoin(); }}},
-        "game_result_window");
     PlayerAssetManager::Instance().ResultReservesRefresh = [this] {
         if (GetObject().ActiveInHierarchy())
             UpdateReservesCoin();
@@ -141,8 +146,8 @@ void GameResultWindow::OnInit()
     const int stage = match ? match->m_StageIndex : 0;
     if (m_adItemCoolLabel)
         m_adItemCoolLabel->GetObject().SetActive(false);
-    WindowFields::SetText(m_titleTxt, WindowFields::Text(39) + " " + std::to_string(stage));
-    WindowFields::SetText(m_rewardGold, "+0");
+    SetText(m_titleTxt, LocalText(39) + " " + std::to_string(stage));
+    SetText(m_rewardGold, "+0");
     for (engine::Object* star : m_resultStar)
         if (star)
             star->SetActive(false);
@@ -170,7 +175,7 @@ void GameResultWindow::OnInit()
     } else {
         Util::Debug::Log("result of stage " + std::to_string(stage) + " shown again; nothing paid twice");
     }
-    WindowFields::SetText(m_myScore, PlayerAssetManager::FormatCount(m_nowScore));
+    SetText(m_myScore, PlayerAssetManager::FormatCount(m_nowScore));
     ReserveLabel(again || m_beforeReservesCoin == 0 ? PlayerAssetManager::Instance().GetReservesCoin() : m_beforeReservesCoin);
 
     const bool adReady = StageAds::IsRewardedReady();
@@ -502,7 +507,7 @@ void GameResultWindow::WatchForReward(std::function<void()> reward)
     if (!StageAds::IsRewardedReady()) {
         if (WindowManager* windows = WindowManager::Instance())
             if (auto* notice = windows->Open<NoticeWindow>(WindowIds::notice_window))
-                notice->notice_setting(WindowFields::Text(199), nullptr);
+                notice->notice_setting(LocalText(199), nullptr);
         return;
     }
     StageAds::Rewarded("AdditionalCoin", [reward = std::move(reward)](bool rewarded) {
@@ -570,7 +575,7 @@ void GameResultWindow::UpdateReservesCoin()
 void GameResultWindow::UpdateAssets()
 {
     PlayerAssetManager& wallet = PlayerAssetManager::Instance();
-    WindowFields::SetText(m_starLabel, wallet.GetStarSting() + "/" + std::to_string(wallet.GetMaxExchangesStar()));
+    SetText(m_starLabel, wallet.GetStarSting() + "/" + std::to_string(wallet.GetMaxExchangesStar()));
     if (m_statGiftTween) {
         if (wallet.IsExchangesStar())
             m_statGiftTween->ResetToBeginning();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/BackBaseWindow.h"
-#include "game/ui/ButtonLinks.h"
 
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
@@ -97,6 +96,7 @@ public:
     // The shown star's effect, sound and shake; the last one ends the animation.
     void starEffect();
 
+    bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
 
 protected:
@@ -118,7 +118,6 @@ private:
     engine::Task Co_CoolTime();
     static void Report(const std::function<void(int, long long)>& hook, const char* what, int type, long long value);
 
-    ButtonLinks m_buttons;
     // The clear this window settled last: the same one opened again pays nothing more.
     int m_settledStage = 0;
     float m_settledStart = -1;

@@ -7,7 +7,7 @@
 #include "game/match/MissionManager.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/StageAds.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/TemplateLists.h"
 
 #include "engine/core/Object.h"
 #include "engine/io/TemplateFields.h"
@@ -19,27 +19,25 @@
 
 void MissionWindow::Load(const engine::TemplateFields& fields)
 {
+    BackBaseWindow::Load(fields);
     m_title = fields.ComponentAt<engine::UILabel>("m_title");
     m_missionTxt = fields.ComponentAt<engine::UILabel>("m_missionTxt");
     m_adObject = fields.ObjectAt("m_adObject");
     m_missionGrid = fields.ComponentAt<engine::UIGrid>("m_missionGrid");
-    m_mission = WindowFields::Objects(fields, "m_mission");
-    m_buttons.Load(fields);
+    m_mission = TemplateLists::Objects(fields, "m_mission");
 }
 
-void MissionWindow::OnCreate()
+bool MissionWindow::OnButton(const std::string& method)
 {
-    m_buttons.Connect({{"Click_MissionPop", [this](engine::Object&) { Click_MissionPop(); }},
-                          {"AdView", [this](engine::Object&) { AdView(); }}},
-        "mission_window");
+    return CallButton(*this, method,
+               {{"Click_MissionPop", &MissionWindow::Click_MissionPop}, {"AdView", &MissionWindow::AdView}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
 void MissionWindow::OnInit()
 {
     m_isReward = false;
     m_closing = false;
-    WindowFields::SetText(m_title, 42);
-    WindowFields::SetText(m_missionTxt, 43);
 }
 
 void MissionWindow::OnActivate()

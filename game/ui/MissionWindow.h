@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/BackBaseWindow.h"
-#include "game/ui/ButtonLinks.h"
 
 #include "engine/task/Task.h"
 
@@ -41,10 +40,10 @@ public:
     void Mission_Pop();
     void BackButtonClick() override { Click_MissionPop(); }
 
+    bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
 
 protected:
-    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -53,7 +52,6 @@ private:
     // Closes as the window's own close, which ends in Mission_Pop.
     void CloseAndPlay();
 
-    ButtonLinks m_buttons;
     engine::TaskHandle m_autoClose;
     bool m_closing = false;
 };

@@ -13,9 +13,15 @@ void NoticeWindow::notice_setting(const std::string& notice, std::function<void(
 
 void NoticeWindow::ButtonClick()
 {
+    // The action runs once this window is gone, so a notice it opens is not closed with this one.
+    if (auto action = std::exchange(m_clickAction, nullptr)) {
+        CloseCall = [before = std::move(CloseCall), action = std::move(action)] {
+            if (before)
+                before();
+            action();
+        };
+    }
     Close();
-    if (auto action = std::exchange(m_clickAction, nullptr))
-        action();
 }
 
 bool NoticeWindow::OnButton(const std::string& method)

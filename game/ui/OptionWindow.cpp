@@ -2,6 +2,7 @@
 
 #include "game/core/Debug.h"
 #include "game/core/GameManager.h"
+#include "game/core/Loading.h"
 #include "game/core/TimeManager.h"
 #include "game/services/GPGS_Manager.h"
 #include "game/ui/CloudOverwritePrompt.h"
@@ -16,6 +17,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -94,14 +96,58 @@ void OptionWindow::SaveStep()
 {
     // A newer copy in the cloud is replaced only when the player says so.
     CloudOverwritePrompt::Install();
-    if (GPGS_Manager* gpgs = GPGS_Manager::Instance())
-        gpgs->OpenSavedGame(kSavedGame, SaveGameType::Save, true, gpgs->bLogin, LoadingType::Circle);
+    SignInThen(SaveGameType::Save);
 }
 
-void OptionWindow::LoadStep()
+void OptionWindow::LoadStep() { SignInThen(SaveGameType::Load); }
+
+void OptionWindow::SignInThen(SaveGameType type)
 {
+    StopTask(m_signIn);
+    m_signIn = StartTask(Co_SignIn(type));
+}
+
+engine::Task OptionWindow::Co_SignIn(SaveGameType type)
+{
+    ShowOverlay(true);
+    auto refused = std::make_shared<bool>(false);
     if (GPGS_Manager* gpgs = GPGS_Manager::Instance())
-        gpgs->OpenSavedGame(kSavedGame, SaveGameType::Load, true, gpgs->bLogin, LoadingType::Circle);
+        gpgs->LoginGPGS([refused](bool success) { *refused = !success; });
+    else
+        *refused = true;
+    for (int check = 0; check < SignInChecks; ++check) {
+        GPGS_Manager* gpgs = GPGS_Manager::Instance();
+        if (gpgs && gpgs->IsAuthenticated()) {
+            ShowOverlay(false);
+            gpgs->OpenSavedGame(kSavedGame, type, true, true, LoadingType::Circle);
+            co_return;
+        }
+        // A sign-in the service refused will not finish later: no point in waiting it out.
+        if (*refused)
+            break;
+        co_await engine::WaitSeconds{1.0f};
+    }
+    ShowOverlay(false);
+    Util::Debug::LogWarning("option: games-service sign-in failed, no cloud save or load");
+    WindowManager* manager = WindowManager::Instance();
+    if (NoticeWindow* notice = manager ? manager->Open<NoticeWindow>(WindowIds::notice_window) : nullptr)
+        notice->notice_setting(LocalText(TextSignInFailed), nullptr);
+}
+
+void OptionWindow::ShowOverlay(bool show)
+{
+    if (Loading* overlay = Loading::Instance())
+        overlay->SetShow(show, LoadingType::Circle);
+}
+
+void OptionWindow::OnDeactivate()
+{
+    // A sign-in left behind by a closed window takes its overlay with it.
+    if (IsTaskRunning(m_signIn)) {
+        StopTask(m_signIn);
+        ShowOverlay(false);
+    }
+    BackBaseWindow::OnDeactivate();
 }
 
 void OptionWindow::Support()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/core/AppEnums.h"
 #include "game/ui/BackBaseWindow.h"
+
+#include "engine/task/Task.h"
 
 #include <string>
 
@@ -30,9 +33,9 @@ public:
     void displayhowtoplay();
     // Flips the daily notifications.
     void OnNotification();
-    // Asks, then saves the progress to the cloud saved game.
+    // Asks, then signs in when signed out and saves the progress to the cloud saved game.
     void Save();
-    // Asks, then loads the progress from the cloud saved game.
+    // Asks, then signs in when signed out and loads the progress from the cloud saved game.
     void Load();
     // Opens a mail to support with the app and device in its body.
     void Support();
@@ -45,11 +48,26 @@ public:
     // The mailto link of a support mail.
     static std::string SupportLink(const std::string& address, const std::string& subject, const std::string& body);
 
+    // Checks for a finished sign-in before the cloud step: at once, then once a second.
+    static constexpr int SignInChecks = 100;
+    // The notice of a sign-in that did not succeed.
+    static constexpr int TextSignInFailed = 2250;
+
     bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
+
+protected:
+    void OnDeactivate() override;
 
 private:
     void Ask(int textId, void (OptionWindow::*step)());
     void SaveStep();
     void LoadStep();
+    // Signs in to the games service with the loading overlay shown, then opens the cloud saved
+    // game for the step; a sign-in that fails or never finishes ends with a notice.
+    void SignInThen(SaveGameType type);
+    engine::Task Co_SignIn(SaveGameType type);
+    void ShowOverlay(bool show);
+
+    engine::TaskHandle m_signIn;
 };

@@ -7,7 +7,6 @@
 #include "game/core/StoreKeys.h"
 #include "game/match/MatchManager.h"
 #include "game/ui/StageExits.h"
-#include "game/ui/WindowFields.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -17,6 +16,7 @@
 
 void PauseWindow::Load(const engine::TemplateFields& fields)
 {
+    BackBaseWindow::Load(fields);
     m_title = fields.ComponentAt<engine::UILabel>("m_title");
     m_resume = fields.ComponentAt<engine::UILabel>("m_resume");
     m_replay = fields.ComponentAt<engine::UILabel>("m_replay");
@@ -25,27 +25,20 @@ void PauseWindow::Load(const engine::TemplateFields& fields)
     m_effectOn = fields.ObjectAt("m_effectOn");
     m_bgSoundOff = fields.ObjectAt("m_bgSoundOff");
     m_bgSoundOn = fields.ObjectAt("m_bgSoundOn");
-    m_buttons.Load(fields);
 }
 
-void PauseWindow::OnCreate()
+bool PauseWindow::OnButton(const std::string& method)
 {
-    m_buttons.Connect({{"resumeClick", [this](engine::Object&) { resumeClick(); }},
-                          {"Replay", [this](engine::Object&) { Replay(); }},
-                          {"QuitClick", [this](engine::Object&) { QuitClick(); }},
-                          {"EffectSoundSetting", [this](engine::Object&) { EffectSoundSetting(); }},
-                          {"BGSoundSetting", [this](engine::Object&) { BGSoundSetting(); }}},
-        "pause_window");
+    return CallButton(*this, method,
+               {{"resumeClick", &PauseWindow::resumeClick},
+                {"Replay", &PauseWindow::Replay},
+                {"QuitClick", &PauseWindow::QuitClick},
+                {"EffectSoundSetting", &PauseWindow::EffectSoundSetting},
+                {"BGSoundSetting", &PauseWindow::BGSoundSetting}}) ||
+           BackBaseWindow::OnButton(method);
 }
 
-void PauseWindow::OnInit()
-{
-    WindowFields::SetText(m_title, 54);
-    WindowFields::SetText(m_resume, 55);
-    WindowFields::SetText(m_replay, 204);
-    WindowFields::SetText(m_quit, 37);
-    ShowSwitches();
-}
+void PauseWindow::OnInit() { ShowSwitches(); }
 
 void PauseWindow::ShowSwitches()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/BackBaseWindow.h"
-#include "game/ui/ButtonLinks.h"
 
 namespace engine {
 class Object;
@@ -33,13 +32,9 @@ public:
     void BGSoundSetting();
     void BackButtonClick() override { resumeClick(); }
 
+    bool OnButton(const std::string& method) override;
     void Load(const engine::TemplateFields& fields) override;
-
-protected:
-    void OnCreate() override;
 
 private:
     void ShowSwitches();
-
-    ButtonLinks m_buttons;
 };

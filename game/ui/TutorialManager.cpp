@@ -11,6 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/StoreKeys.h"
 #include "game/match/MatchManager.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/TextLocalization.h"
 #include "game/ui/TutorialInfo.h"
 #include "game/ui/TutorialTarget.h"
@@ -66,7 +67,17 @@ void TutorialManager::Load(const engine::TemplateFields& fields)
         for (const auto& stage : *it)
             TutorialItemUnlockStage.push_back(stage.is_number_integer() ? stage.get<int>() : -1);
     }
-    m_buttons.Load(fields);
+    ButtonBindings::Bind(fields, [this](const std::string& method) {
+        if (method == "OnClick_Next")
+            OnClick_Next();
+        else if (method == "OnClick_Skip")
+            OnClick_Skip();
+        else if (method == "OnClickBg")
+            OnClickBg();
+        else
+            return false;
+        return true;
+    });
 }
 
 void TutorialManager::OnCreate()
@@ -81,10 +92,6 @@ void TutorialManager::OnCreate()
             else
                 Util::Debug::LogWarning("tutorial: '" + page->Name() + "' holds no page; dropped");
     }
-    m_buttons.Connect({{"OnClick_Next", [this](engine::Object&) { OnClick_Next(); }},
-                          {"OnClick_Skip", [this](engine::Object&) { OnClick_Skip(); }},
-                          {"OnClickBg", [this](engine::Object&) { OnClickBg(); }}},
-        "TutorialManager");
     if (Root)
         Root->SetActive(false);
 }

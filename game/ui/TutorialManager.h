@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/PoolHandle.h"
-#include "game/ui/ButtonLinks.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -111,7 +110,6 @@ private:
     void SetLabel(engine::Object* holder, int textId);
 
     std::string m_listPath;
-    ButtonLinks m_buttons;
     engine::TaskHandle m_pageEnd;
     engine::TweenHandle m_arrowBob;
 

@@ -13,6 +13,7 @@
 #include "game/board/Item.h"
 #include "game/ui/AdsHightController.h"
 #include "game/ui/Bezier.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/ItemBuyWindow.h"
 #include "game/ui/NoticeWindow.h"
@@ -20,7 +21,7 @@
 #include "game/ui/TwoButtonWindow.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/Text_Ani.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/TemplateLists.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -63,7 +64,7 @@ const std::string kPieceAtlas = "board/";
 template <class T, std::size_t N>
 void ReadArray(const engine::TemplateFields& fields, const std::string& key, std::array<T*, N>& out)
 {
-    std::vector<T*> read = WindowFields::Components<T>(fields, key);
+    std::vector<T*> read = TemplateLists::Components<T>(fields, key);
     for (std::size_t i = 0; i < N && i < read.size(); ++i)
         out[i] = read[i];
 }
@@ -95,7 +96,7 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
     m_threeMatchObject = fields.ObjectAt("m_threeMatchObject");
     m_topPoint = fields.ObjectAt("m_topPoint");
     m_bottomPoint = fields.ObjectAt("m_bottomPoint");
-    m_listGoalItem = WindowFields::Components<GoalItem>(fields, "m_listGoalItem");
+    m_listGoalItem = TemplateLists::Components<GoalItem>(fields, "m_listGoalItem");
     m_GoalGrid = fields.ComponentAt<engine::UIGrid>("m_GoalGrid");
     m_moveLabel = fields.ComponentAt<engine::UILabel>("m_moveLabel");
     m_scoreBase = fields.ObjectAt("m_scoreBase");
@@ -141,7 +142,15 @@ void UI_ThreeMatch::Load(const engine::TemplateFields& fields)
             if (name.is_string())
                 m_BackSpriteName.push_back(name.get<std::string>());
     }
-    m_buttons.Load(fields);
+    ButtonBindings::Bind(fields, [this](const std::string& method, engine::Object& pressed) {
+        if (method == "ButtonClick")
+            ButtonClick(pressed);
+        else if (method == "AdClick")
+            AdClick();
+        else
+            return false;
+        return true;
+    });
     m_movesScale = fields.ComponentAt<engine::UITweenScale>("m_movesScale");
     m_movesRotate = fields.ComponentAt<engine::UITweenRotation>("m_movesRotate");
     m_movesAnimationLoopTime = fields.Float("m_movesAnimationLoopTime", m_movesAnimationLoopTime);
@@ -175,9 +184,6 @@ void UI_ThreeMatch::OnCreate()
     // Only a display with the advertisement button has a piece to offer.
     if (m_adBtn)
         m_adRewardItem = engine::Random::Range(0, 5);
-    m_buttons.Connect({{"ButtonClick", [this](engine::Object& pressed) { ButtonClick(pressed); }},
-                          {"AdClick", [this](engine::Object&) { AdClick(); }}},
-        "UI_ThreeMatch");
 }
 
 void UI_ThreeMatch::OnActivate()

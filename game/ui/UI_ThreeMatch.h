@@ -3,7 +3,6 @@
 #include "game/core/BoardEnums.h"
 #include "game/core/MissionInfo.h"
 #include "game/core/PoolHandle.h"
-#include "game/ui/ButtonLinks.h"
 #include "game/ui/TutorialTarget.h"
 #include "game/ui/UI_Base.h"
 
@@ -244,7 +243,6 @@ private:
     int m_cashAttempt = 0;
     engine::TweenHandle m_movePulse;
     engine::TaskHandle m_banner;
-    ButtonLinks m_buttons;
 
     static inline UI_ThreeMatch* s_Instance = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/ServiceOverlay.h"
 #include "game/services/ServicesTemplateTypes.h"
+#include "game/ui/LabelTextSetter.h"
+#include "game/ui/UITemplateTypes.h"
 
 #include "engine/device/AppInfo.h"
 #include "engine/device/Device.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +71,9 @@ ServicesHarness::ServicesHarness(int screenWidth, int screenHeight)
 
     h = std::make_unique<EngineHarness>(screenWidth, screenHeight);
     RegisterServicesTemplateTypes();
+    // The screens' fixed labels are localised labels, which take their texts as the game's do.
+    RegisterUITemplateTypes();
+    LabelTextSetter::Install();
     TableDataManager& tables = TableDataManager::Instance();
     tables.SetTextSource([](const std::string& path) -> std::optional<std::string> {
         const std::string name = path.substr(path.rfind('/') + 1);
@@ -108,6 +114,9 @@ ServicesHarness::~ServicesHarness()
     PlayerAssetManager::Instance().SetGameDataSource(nullptr);
     h.reset();
     engine::Atlas::UnloadAll();
+    engine::UILabel::SetTextHook(nullptr);
+    TableDataManager::RightToLeftChanged = nullptr;
+    LabelTextSetter::isArabic = false;
     engine::EventLog::Set(nullptr);
     engine::GamesService::Set(nullptr);
     engine::NotificationCenter::Set(nullptr);

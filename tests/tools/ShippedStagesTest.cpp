@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,14 @@ std::map<std::pair<int, int>, PlayResult> RecordedPlays()
     for (const PlayResult& p : StageReport::ReadPlays(Sources / "report" / "plays.csv"))
         plays[{p.stage, static_cast<int>(p.seed)}] = p;
     return plays;
+}
+
+std::vector<StageSummary> Summaries(const std::map<std::pair<int, int>, PlayResult>& recorded)
+{
+    std::vector<PlayResult> all;
+    for (const auto& [key, play] : recorded)
+        all.push_back(play);
+    return StageReport::Summarise(all);
 }
 
 } // namespace
@@ -88,10 +97,7 @@ TEST(ShippedStages, TheReferencePlayerClearsEveryStage)
 {
     std::map<std::pair<int, int>, PlayResult> recorded = RecordedPlays();
     ASSERT_FALSE(recorded.empty()) << "no assets/stages/report/plays.csv: run ./run stages-report";
-    std::vector<PlayResult> all;
-    for (const auto& [key, play] : recorded)
-        all.push_back(play);
-    std::vector<StageSummary> summaries = StageReport::Summarise(all);
+    std::vector<StageSummary> summaries = Summaries(recorded);
     ASSERT_EQ(summaries.size(), static_cast<std::size_t>(StageCount));
     int seeds = 0;
     for (const StageSummary& s : summaries)
@@ -130,4 +136,35 @@ TEST(ShippedStages, TheReferencePlayerClearsEveryStage)
     std::printf("[ stages ] %d stages, %d seeds each: mean clear rate %.1f %%, %d under 30 %%\n"
                 "[ stages ] replayed one seed of one stage in ten: %d of %d as recorded, %d cleared\n",
         StageCount, seeds, 100 * rate / StageCount, under30, same, static_cast<int>(jobs.size()), clears);
+}
+
+// The report's clear rates by chapter of the plan: a chapter opens at least as easy as the
+// previous one ended, and its first quarter is cleared at least as often as its last.
+TEST(ShippedStages, DifficultyRisesWithinEachChapterAndFallsBackAtItsStart)
+{
+    std::map<std::pair<int, int>, PlayResult> recorded = RecordedPlays();
+    ASSERT_FALSE(recorded.empty()) << "no assets/stages/report/plays.csv: run ./run stages-report";
+    std::map<int, double> rate;
+    for (const StageSummary& s : Summaries(recorded))
+        rate[s.stage] = s.ClearRate();
+    std::vector<int> starts = StageReport::ChapterStarts(Sources.parent_path().parent_path() / "tools" / "stagegen" / "plan.txt");
+    ASSERT_GE(starts.size(), 2u);
+    starts.push_back(StageCount + 1);
+    auto mean = [&rate](int first, int last) {
+        double sum = 0;
+        for (int n = first; n <= last; ++n)
+            sum += rate[n];
+        return sum / std::max(1, last - first + 1);
+    };
+    double previousEnd = 0;
+    for (std::size_t c = 0; c + 1 < starts.size(); ++c) {
+        const int first = starts[c], last = starts[c + 1] - 1, quarter = std::max(1, (last - first + 1) / 4);
+        const double opening = mean(first, first + quarter - 1), closing = mean(last - quarter + 1, last);
+        SCOPED_TRACE("chapter " + std::to_string(c + 1) + ": stages " + std::to_string(first) + "-" + std::to_string(last));
+        std::printf("[ chapters ] %2zu  %3d-%3d  opens %3.0f %%  first quarter %3.0f %%  last quarter %3.0f %%\n", c + 1, first,
+            last, 100 * rate[first], 100 * opening, 100 * closing);
+        EXPECT_GE(rate[first], previousEnd);
+        EXPECT_GE(opening, closing);
+        previousEnd = closing;
+    }
 }

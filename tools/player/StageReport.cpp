@@ -4,11 +4,15 @@
 
 #include "engine/io/Files.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -21,6 +25,30 @@ std::string Fixed(double v, int digits)
 }
 
 std::int64_t Round100(double v) { return static_cast<std::int64_t>(std::llround(v / 100.0) * 100); }
+
+// Where the chart puts things: the SVG and the picture share it.
+struct ChartFrame {
+    static constexpr double width = 1500, height = 520, left = 60, right = 60, top = 40, bottom = 50;
+    static constexpr double plotW = width - left - right, plotH = height - top - bottom;
+    int last = 1;
+    double maxLeft = 1;
+
+    explicit ChartFrame(const std::vector<StageSummary>& summaries)
+    {
+        for (const StageSummary& s : summaries) {
+            last = std::max(last, s.stage);
+            maxLeft = std::max(maxLeft, s.movesLeft);
+        }
+        maxLeft = std::ceil(maxLeft / 5) * 5;
+    }
+    double X(double stage) const { return left + (stage - 1) / std::max(1, last - 1) * plotW; }
+    double Y(double share) const { return top + (1 - share) * plotH; }
+    // The end of chapter c's band.
+    double BandEnd(const std::vector<int>& starts, std::size_t c) const
+    {
+        return c + 1 < starts.size() ? X(starts[c + 1]) : X(last);
+    }
+};
 
 } // namespace
 
@@ -127,17 +155,12 @@ std::vector<int> StageReport::ChapterStarts(const std::filesystem::path& plan)
 
 std::string StageReport::Chart(const std::vector<StageSummary>& summaries, const std::vector<int>& chapterStarts)
 {
-    const double width = 1500, height = 520, left = 60, right = 60, top = 40, bottom = 50;
-    const double plotW = width - left - right, plotH = height - top - bottom;
-    int last = 1;
-    double maxLeft = 1;
-    for (const StageSummary& s : summaries) {
-        last = std::max(last, s.stage);
-        maxLeft = std::max(maxLeft, s.movesLeft);
-    }
-    maxLeft = std::ceil(maxLeft / 5) * 5;
-    auto X = [&](double stage) { return left + (stage - 1) / std::max(1, last - 1) * plotW; };
-    auto Y = [&](double share) { return top + (1 - share) * plotH; };
+    const ChartFrame f(summaries);
+    const double width = f.width, height = f.height, left = f.left, right = f.right, top = f.top, bottom = f.bottom;
+    const double plotW = f.plotW, plotH = f.plotH, maxLeft = f.maxLeft;
+    const int last = f.last;
+    auto X = [&f](double stage) { return f.X(stage); };
+    auto Y = [&f](double share) { return f.Y(share); };
 
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
@@ -145,7 +168,7 @@ std::string StageReport::Chart(const std::vector<StageSummary>& summaries, const
     svg << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (int c = 0; c < static_cast<int>(chapterStarts.size()); ++c) {
         double x = X(chapterStarts[static_cast<std::size_t>(c)]);
-        double x2 = c + 1 < static_cast<int>(chapterStarts.size()) ? X(chapterStarts[static_cast<std::size_t>(c) + 1]) : X(last);
+        double x2 = f.BandEnd(chapterStarts, static_cast<std::size_t>(c));
         if (c % 2 == 1)
             svg << "<rect x=\"" << Fixed(x, 1) << "\" y=\"" << top << "\" width=\"" << Fixed(x2 - x, 1) << "\" height=\"" << plotH
                 << "\" fill=\"#f1f3f8\"/>\n";
@@ -185,6 +208,47 @@ std::string StageReport::Chart(const std::vector<StageSummary>& summaries, const
     return svg.str();
 }
 
+bool StageReport::ChartPicture(const std::vector<StageSummary>& summaries, const std::vector<int>& chapterStarts,
+    const std::filesystem::path& file)
+{
+    const ChartFrame f(summaries);
+    const int w = static_cast<int>(f.width), h = static_cast<int>(f.height);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!image)
+        return false;
+    auto fill = [&](double x, double y, double rw, double rh, std::uint32_t rgb) {
+        SDL_Rect r{static_cast<int>(x), static_cast<int>(y), std::max(1, static_cast<int>(rw)), std::max(1, static_cast<int>(rh))};
+        SDL_FillRect(image.get(), &r, SDL_MapRGB(image->format, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));
+    };
+    // A line of small squares, every other stretch left out when dashed.
+    auto line = [&](double x1, double y1, double x2, double y2, std::uint32_t rgb, bool dashed) {
+        const int steps = std::max(1, static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1))));
+        for (int i = 0; i <= steps; ++i)
+            if (!dashed || (i / 6) % 2 == 0)
+                fill(x1 + (x2 - x1) * i / steps - 1, y1 + (y2 - y1) * i / steps - 1, 2, 2, rgb);
+    };
+    fill(0, 0, w, h, 0xffffff);
+    for (std::size_t c = 0; c < chapterStarts.size(); ++c)
+        if (c % 2 == 1)
+            fill(f.X(chapterStarts[c]), f.top, f.BandEnd(chapterStarts, c) - f.X(chapterStarts[c]), f.plotH, 0xf1f3f8);
+    for (int i = 0; i <= 4; ++i)
+        line(f.left, f.Y(i / 4.0), f.width - f.right, f.Y(i / 4.0), 0xddddee, false);
+    line(f.left, f.Y(0.3), f.width - f.right, f.Y(0.3), 0xdd3333, true);
+    line(f.left, f.Y(0.8), f.X(std::min(20, f.last)), f.Y(0.8), 0xdd3333, true);
+    for (std::size_t i = 1; i < summaries.size(); ++i) {
+        const StageSummary& a = summaries[i - 1];
+        const StageSummary& b = summaries[i];
+        line(f.X(a.stage), f.Y(a.ClearRate()), f.X(b.stage), f.Y(b.ClearRate()), 0x1b5fb8, false);
+        line(f.X(a.stage), f.Y(a.movesLeft / f.maxLeft), f.X(b.stage), f.Y(b.movesLeft / f.maxLeft), 0xc2571a, false);
+    }
+    line(f.left, f.top, f.width - f.right, f.top, 0x444455, false);
+    line(f.left, f.top + f.plotH, f.width - f.right, f.top + f.plotH, 0x444455, false);
+    line(f.left, f.top, f.left, f.top + f.plotH, 0x444455, false);
+    line(f.width - f.right, f.top, f.width - f.right, f.top + f.plotH, 0x444455, false);
+    return IMG_SavePNG(image.get(), file.c_str()) == 0;
+}
+
 bool StageReport::Write(const std::filesystem::path& folder, const std::vector<StageSummary>& summaries,
     const std::vector<Stage>& stages, int seeds, const std::vector<int>& chapterStarts)
 {
@@ -202,7 +266,7 @@ bool StageReport::Write(const std::filesystem::path& folder, const std::vector<S
     md << "# Stage report\n\n"
        << "Written by the reference player (`./run stages-report`): every stage played over " << seeds
        << " seeds, each move chosen by trying every legal swap one move ahead.\n"
-       << "Stars are drawn from the scores of the clears. Chart: [chart.svg](chart.svg).\n\n"
+       << "Stars are drawn from the scores of the clears. Chart: [chart.svg](chart.svg) (also as chart.png).\n\n"
        << "- stages: " << summaries.size() << "\n"
        << "- mean clear rate: " << Fixed(summaries.empty() ? 0 : 100 * rate / summaries.size(), 1) << " %\n"
        << "- stages under 30 %: " << under << "\n"
@@ -218,5 +282,6 @@ bool StageReport::Write(const std::filesystem::path& folder, const std::vector<S
            << s.stars[0] << " / " << s.stars[1] << " / " << s.stars[2] << " |\n";
     }
     return engine::Files::WriteBytes(folder / "README.md", md.str()) &&
-        engine::Files::WriteBytes(folder / "chart.svg", Chart(summaries, chapterStarts));
+        engine::Files::WriteBytes(folder / "chart.svg", Chart(summaries, chapterStarts)) &&
+        ChartPicture(summaries, chapterStarts, folder / "chart.png");
 }

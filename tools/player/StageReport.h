@@ -36,11 +36,14 @@ public:
     static std::vector<StageSummary> Summarise(const std::vector<PlayResult>& plays);
     // Star scores from the scores of the clears: a tenth, a half and nine tenths up their range.
     static void Stars(std::vector<int> clearScores, std::int64_t out[3]);
-    // Writes README.md (the table) and chart.svg into folder; stages[i] is stage i + 1.
+    // Writes README.md (the table), chart.svg and chart.png into folder; stages[i] is stage i + 1.
     static bool Write(const std::filesystem::path& folder, const std::vector<StageSummary>& summaries,
         const std::vector<Stage>& stages, int seeds, const std::vector<int>& chapterStarts);
     // The chart alone, as SVG text.
     static std::string Chart(const std::vector<StageSummary>& summaries, const std::vector<int>& chapterStarts);
+    // The same chart drawn as a PNG picture (lines and bands, no lettering) into file.
+    static bool ChartPicture(const std::vector<StageSummary>& summaries, const std::vector<int>& chapterStarts,
+        const std::filesystem::path& file);
     // Stage numbers where a chapter begins, read from the generator's plan (lines "N-M ...").
     static std::vector<int> ChapterStarts(const std::filesystem::path& plan);
 };

@@ -445,7 +445,7 @@ def m_bear(b, rng, t, s, c):
 
 def m_food(b, rng, t, s, c):
     return [("Food", ["StrawberryCake", "ChocolatePiece", "MintCake", "Parfait", "WhiteCake", "Hamburger"][s % 6],
-             2 + int(3 * t))]
+             2 + int(2 * t))]
 
 
 def m_jam(b, rng, t, s, c):
@@ -638,6 +638,9 @@ def write_tuning(moves):
             out.write("%d %d\n" % (n, moves[n]))
 
 
+MAX_MOVES = 45
+
+
 def default_moves(t, goals):
     return int(round(30 - 8 * t))
 
@@ -746,7 +749,8 @@ def tune(chapters, csv_path):
         want = target_rate(n, t)
         if rate < want:
             # The further below, the more moves; a stage nobody clears gets many.
-            moves[n] = current + (6 if rate == 0 else 4 if rate < want - 0.4 else 2 if rate < want - 0.2 else 1)
+            # More moves stop helping a stage that hangs on luck: past MAX_MOVES it needs another board.
+            moves[n] = min(MAX_MOVES, current + (6 if rate == 0 else 4 if rate < want - 0.4 else 2 if rate < want - 0.2 else 1))
         elif rate >= want + 0.05 and left:
             # Spare moves the player never needed: take some back, never below what it used.
             spare = sorted(left)[len(left) // 4]

@@ -147,6 +147,11 @@ TEST(AtlasCache, ReusesPagesUntilThePicturesChangeAndIgnoresDamagedFiles)
     // Loads the folder through the cache and reads the two pictures back from the screen.
     auto load = [&] {
         Atlas::Register(Atlas::LoadFolder(capture.Renderer().Handle(), "cached", folder.string(), 1.0f, 2048, cache));
+        // A picture of one colour is known as such, from the pictures and from the cache alike.
+        const Sprite* solid = Atlas::FindSprite("cached", "solid");
+        const Sprite* left = Atlas::FindSprite("cached", "left");
+        EXPECT_TRUE(solid && solid->plain && solid->plain->g == 1.0f && solid->plain->b == 0.0f && solid->plain->a == 1.0f);
+        EXPECT_TRUE(left && !left->plain) << "two colours";
         auto& sprite = harness.Create("Sprite").AddComponent<SpriteRenderer>();
         std::vector<FrameCapture::Rgba> seen;
         for (const char* name : {"left", "solid"}) {

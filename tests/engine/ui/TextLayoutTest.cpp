@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -151,6 +153,43 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"thai", "\u0E40\u0E23\u0E34\u0E48\u0E21\u0E40\u0E01\u0E21\u0E01\u0E31\u0E19\u0E40\u0E16\u0E2D\u0E30\u0E19\u0E30", 90},
         WrapCase{"longLatinWord", "Supercalifragilisticexpialidocious", 120}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// Thai marked with zero-width spaces where its words meet breaks only there, at every width,
+// and the marks are never drawn.
+TEST(TextLayout, MarkedThaiWordsAreNeverSplit)
+{
+    const std::vector<std::string> words = {"\u0E17\u0E33", "\u0E40\u0E1B\u0E49\u0E32\u0E2B\u0E21\u0E32\u0E22",
+        "\u0E17\u0E31\u0E49\u0E07\u0E2B\u0E21\u0E14", "\u0E01\u0E48\u0E2D\u0E19", "\u0E08\u0E30",
+        "\u0E2B\u0E21\u0E14!"};
+    std::string marked, plain;
+    for (const std::string& w : words) {
+        marked += (marked.empty() ? "" : "\u200B") + w;
+        plain += w;
+    }
+    // A word wider than the line is cut as any word is: from the widest word on, none is.
+    int widest = 0;
+    for (const std::string& w : words)
+        widest = std::max(widest, TextLayout::Build(w, Settings(28, 0)).Lines()[0].width);
+    bool wrapped = false;
+    for (int width = widest; width <= widest * 4; width += 10) {
+        SCOPED_TRACE(width);
+        TextLayout layout = TextLayout::Build(marked, Settings(28, width));
+        wrapped = wrapped || layout.Lines().size() > 1;
+        std::string joined;
+        for (const auto& line : layout.Lines()) {
+            EXPECT_EQ(line.text.find("\u200B"), std::string::npos) << "the mark is not drawn";
+            // Every line is whole words.
+            std::string rest = line.text;
+            for (const std::string& w : words)
+                if (rest.rfind(w, 0) == 0)
+                    rest = rest.substr(w.size());
+            EXPECT_EQ(rest, "") << line.text;
+            joined += line.text;
+        }
+        EXPECT_EQ(joined, plain);
+    }
+    EXPECT_TRUE(wrapped);
+}
 
 TEST(TextLayout, JapaneseClosingMarksNeverStartALine)
 {

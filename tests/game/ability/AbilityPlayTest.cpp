@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <utility>
@@ -58,6 +59,15 @@ protected:
         EXPECT_EQ(CakePanel::CakePanelAbility, 0) << what;
         EXPECT_EQ(Board::BurstsStarted - started, Board::BurstsCompleted - completed) << what;
         EXPECT_EQ(Board::BurstsCompletedTwice, twice) << what;
+        // Every piece is drawn on its own cell, where a touch finds it.
+        for (Board* b : h.match->m_ListBoard) {
+            if (!b->m_item)
+                continue;
+            const engine::Vec3 at = b->m_item->GetTransform().Position();
+            const engine::Vec3 home = b->GetBoardPos();
+            EXPECT_TRUE(std::abs(at.x - home.x) < 1e-3f && std::abs(at.y - home.y) < 1e-3f)
+                << what << ": the piece of cell " << b->X << "," << b->Y << " is drawn at " << at.x << "," << at.y;
+        }
     }
 
     MatchHarness h;
@@ -89,6 +99,7 @@ TEST_F(AbilityPlay, EveryCombinationEndsAtRest)
         {T::Butterfly, ColorType::RED, T::Bomb, ColorType::RED},
         {T::Line_Y, ColorType::RED, T::Butterfly, ColorType::RED},
         {T::Rainbow, ColorType::None, T::Normal, ColorType::GREEN},
+        {T::Normal, ColorType::RED, T::Rainbow, ColorType::None},
         {T::Rainbow, ColorType::None, T::Line_Y, ColorType::BLUE},
         {T::Bomb, ColorType::GREEN, T::Rainbow, ColorType::None},
         {T::Rainbow, ColorType::None, T::Rainbow, ColorType::None},

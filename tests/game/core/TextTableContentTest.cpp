@@ -25,7 +25,11 @@ const int kRequiredIds[] = {
     30,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  54,  55,
     91,  92,  93,  119, 129, 150, 151, 152, 153, 184, 185, 186, 187, 188, 190, 191, 192, 193, 194, 195,
     196, 199, 204, 223, 239, 240, 241, 242, 243, 250, 251, 252, 271, 272, 288, 289,
-    1100, 1101, 1102, 1103, 1104,
+    1100, 1101, 1102, 1103, 1104, 16, 2250,
+    // The editor's names of pieces and cells.
+    2251, 2252, 2253, 2254, 2255, 2256, 2257, 2258, 2259, 2260, 2261, 2262, 2263, 2264, 2265, 2266, 2267, 2268,
+    2269, 2270, 2271, 2272, 2273, 2274, 2275, 2276, 2277, 2278, 2279, 2280, 2281, 2282, 2283, 2284, 2285, 2286,
+    2287, 2288, 2289, 2290, 2291, 2292,
 };
 
 // Texts that are rightly spelled as in English in that language.
@@ -33,7 +37,8 @@ const std::set<std::pair<int, Language>> kSameAsEnglish = {
     {11, Language::JA},  {11, Language::PL},  {24, Language::FR},  {39, Language::DE},
     {39, Language::ID},  {42, Language::DE},  {42, Language::FR},  {48, Language::DE},
     {54, Language::DE},  {54, Language::FR},  {56, Language::FR},  {129, Language::DE},
-    {1721, Language::FR},
+    {1721, Language::FR}, {2257, Language::DE}, {2258, Language::ID}, {2271, Language::DE},
+    {2271, Language::IT}, {2276, Language::DE}, {2279, Language::IT},
 };
 
 // The language choices: each names a language in that language, the same in every column.

@@ -11,6 +11,7 @@
 #include "game/editor/DropEBoard.h"
 #include "game/editor/EBoard.h"
 #include "game/editor/EditorManager.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/EditorPlay.h"
 #include "game/editor/EditorScene.h"
 #include "game/editor/PanelComp.h"
@@ -354,7 +355,9 @@ TEST_F(Editor, PaintingWithTheMouseWritesTheStageRecord)
     // The counts name what is painted.
     ASSERT_NE(editor.TextInfo, nullptr);
     EXPECT_EQ(editor.Dic_TextInfo_Panel[PanelType::Stele], 6);
-    EXPECT_NE(editor.TextInfo->Text().find("Lolly_Cage\n<color=yellow>7</color>"), std::string::npos) << editor.TextInfo->Text();
+    EXPECT_NE(editor.TextInfo->Text().find(EditorTexts::Name(PanelType::Lolly_Cage) + "\n<color=yellow>7</color>"),
+        std::string::npos)
+        << editor.TextInfo->Text();
 
     // Every painted cell is a stage the game can load.
     EXPECT_EQ(s.Validate(), std::nullopt);

@@ -475,7 +475,8 @@ TEST(Booster, TheAdvertisementPlacesTheOfferedPiece)
     d.AdClick();
     r.h.Step(2);
     ASSERT_TRUE(r.Windows().IsActive(WindowIds::notice_window));
-    EXPECT_EQ(r.Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->Text(), BaseWindow::LocalText(199));
+    const engine::UILabel* said = r.Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt;
+    EXPECT_EQ(said->Text(), LabelTextSetter::Convert(BaseWindow::LocalText(199), said->Width(), said->FontSize()));
     EXPECT_FALSE(r.Windows().IsActive(WindowIds::two_button_window));
     // The other windows keep their own pictures.
     got = r.Windows().Open<OneButtonWindow>(WindowIds::one_button_window);

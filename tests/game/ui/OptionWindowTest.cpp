@@ -1,15 +1,21 @@
 #include "tests/game/ui/WindowTestScene.h"
 
 #include "tests/support/FrameCapture.h"
+#include "tests/support/ScratchFolder.h"
 
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Loading.h"
 #include "game/core/TableDataManager.h"
 #include "game/core/TimeManager.h"
+#include "game/services/GPGS_Manager.h"
 #include "game/ui/GameinfoWindow.h"
 #include "game/ui/LabelTextSetter.h"
 #include "game/ui/NoticeWindow.h"
 #include "game/ui/OptionWindow.h"
 
 #include "engine/core/Object.h"
+#include "engine/device/GamesService.h"
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +81,107 @@ TEST(OptionWindow, ButtonsReachTheirWindowsPagesMailAndTheNotificationSwitch)
     EXPECT_TRUE(s.windows->IsActive(WindowIds::game_info_window));
 }
 
+namespace {
+
+// A games service whose sign-in never answers.
+class SilentGamesService : public engine::LocalGamesService {
+public:
+    using engine::LocalGamesService::LocalGamesService;
+    void Authenticate(std::function<void(bool)>) override {}
+};
+
+} // namespace
+
+// Signed out, the option window's save and load sign in first and then reach the cloud saved
+// game; a refused or unanswered sign-in ends with its notice, the overlay gone and nothing
+// saved or loaded.
+TEST(OptionWindow, CloudSaveAndLoadSignInFirstAndSayWhenTheSignInFails)
+{
+    enum class SignIn { AlreadyIn, Succeeds, Refused, NeverAnswers };
+    struct Row {
+        const char* what;
+        const char* button;
+        SignIn signIn;
+        float wait;
+        int notice;
+        // The saved game was written or read.
+        bool reached;
+    };
+    const Row rows[] = {
+        {"save, signed in", "Save", SignIn::AlreadyIn, 1, 192, true},
+        {"save, signed out", "Save", SignIn::Succeeds, 1, 192, true},
+        {"load, signed out", "Load", SignIn::Succeeds, 1, 195, true},
+        {"save, sign-in refused", "Save", SignIn::Refused, 1, OptionWindow::TextSignInFailed, false},
+        {"load, sign-in refused", "Load", SignIn::Refused, 1, OptionWindow::TextSignInFailed, false},
+        {"save, sign-in never answers", "Save", SignIn::NeverAnswers, OptionWindow::SignInChecks + 1.0f,
+            OptionWindow::TextSignInFailed, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WindowTestScene s;
+        const std::filesystem::path file = testing_support::ScratchFolder() / "option_games_service.json";
+        std::filesystem::remove(file);
+        std::unique_ptr<engine::LocalGamesService> made;
+        if (row.signIn == SignIn::NeverAnswers)
+            made = std::make_unique<SilentGamesService>(file);
+        else
+            made = std::make_unique<engine::LocalGamesService>(file);
+        engine::LocalGamesService* service = made.get();
+        auto previous = engine::GamesService::Set(std::move(made));
+        if (row.signIn == SignIn::AlreadyIn) {
+            service->Authenticate([](bool) {});
+            s.harness.Step(3);
+            ASSERT_TRUE(service->IsAuthenticated());
+        }
+        service->failSignIn = row.signIn == SignIn::Refused;
+        // A copy in the cloud for the load to find: the progress of another device.
+        const bool load = std::string(row.button) == "Load";
+        if (load) {
+            GameData elsewhere = s.game->m_GameData;
+            elsewhere.MyItemCnt = {1, 2, 3};
+            elsewhere.MyGold = 777;
+            const std::string json = elsewhere.ToCloudJson();
+            engine::LocalGamesService::Copy copy;
+            copy.data.assign(json.begin(), json.end());
+            service->Store(GPGS_Manager::SaveName, copy);
+        }
+        const int goldBefore = s.game->m_GameData.MyGold;
+        ASSERT_NE(goldBefore, 777);
+        engine::Object& overlayObject = s.harness.Create("Loading");
+        Loading& overlay = overlayObject.AddComponent<Loading>();
+        s.harness.Create("GPGS").AddComponent<GPGS_Manager>();
+        s.harness.Step();
+
+        s.windows->Open(WindowIds::option_window);
+        s.harness.Step(2);
+        ASSERT_TRUE(s.Click(WindowIds::option_window, row.button));
+        ASSERT_TRUE(s.Click(WindowIds::notice_window, "Ok"));
+        s.harness.Step();
+        if (row.signIn == SignIn::NeverAnswers) {
+            s.harness.Advance(OptionWindow::SignInChecks / 2.0f);
+            EXPECT_TRUE(overlay.m_isShow) << "the overlay shows while the sign-in runs";
+            EXPECT_FALSE(s.windows->IsActive(WindowIds::notice_window));
+        }
+        s.harness.Advance(row.wait);
+        s.harness.Step(10);
+        EXPECT_FALSE(overlay.m_isShow);
+        EXPECT_EQ(service->IsAuthenticated(), row.notice != OptionWindow::TextSignInFailed);
+        auto* notice = s.windows->GetWindow<NoticeWindow>(WindowIds::notice_window);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(s.windows->IsActive(WindowIds::notice_window)) << testing::PrintToString(s.Stack());
+        const std::string expected = TableDataManager::Instance().GetLocalizeText(row.notice);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Text(notice->m_noticeTxt), LabelTextSetter::Convert(expected, notice->m_noticeTxt->Width(),
+                                                  notice->m_noticeTxt->FontSize()));
+        if (load) {
+            EXPECT_EQ(s.game->m_GameData.MyGold, row.reached ? 777 : goldBefore);
+        } else {
+            EXPECT_EQ(service->Stored(GPGS_Manager::SaveName).has_value(), row.reached);
+        }
+        engine::GamesService::Set(std::move(previous));
+    }
+}
+
 TEST(GameinfoWindow, PagesThroughTheRulesAndTheLastNextCloses)
 {
     WindowTestScene s;
@@ -105,6 +212,8 @@ namespace {
 struct Look {
     Language language;
     const char* code;
+    int width = 720;
+    int height = 1280;
 };
 
 class SettingsPictures : public testing::TestWithParam<Look> {};
@@ -112,10 +221,10 @@ class SettingsPictures : public testing::TestWithParam<Look> {};
 TEST_P(SettingsPictures, OptionLanguageAndTwoHowToPlayPages)
 {
     const Look look = GetParam();
-    WindowTestScene s(720, 1280, true);
+    WindowTestScene s(look.width, look.height, true);
     engine::Atlas::Register(engine::Atlas::LoadFolder(s.capture->Renderer().Handle(), "board",
         (std::filesystem::path(THREEMATCH_TEST_DATA) / ".." / ".." / "assets" / "atlases" / "board").lexically_normal().string(),
-        1280.0f / engine::UIRoot::kDesignHeight));
+        look.height / engine::UIRoot::kDesignHeight));
     // Past the game's start-up, which sets the device's language once.
     s.harness.Advance(1.0f);
     s.SetLanguage(look.language);
@@ -123,7 +232,8 @@ TEST_P(SettingsPictures, OptionLanguageAndTwoHowToPlayPages)
         s.harness.Advance(0.26f);
         ASSERT_EQ(TableDataManager::Instance().CurrentLanguage(), look.language);
         s.capture->Draw();
-        s.capture->Save("settings_" + name + "_" + look.code + ".png");
+        s.capture->Save("settings_" + name + "_" + look.code + "_" + std::to_string(look.width) + "x" +
+                        std::to_string(look.height) + ".png");
     };
     s.windows->Open(WindowIds::option_window);
     shot("option");
@@ -143,7 +253,11 @@ TEST_P(SettingsPictures, OptionLanguageAndTwoHowToPlayPages)
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsPictures,
     testing::Values(Look{Language::KO, "ko"}, Look{Language::JA, "ja"}, Look{Language::TH, "th"},
-        Look{Language::HI, "hi"}, Look{Language::AR, "ar"}, Look{Language::RU, "ru"}),
-    [](const testing::TestParamInfo<Look>& info) { return std::string(info.param.code); });
+        Look{Language::HI, "hi"}, Look{Language::AR, "ar"}, Look{Language::RU, "ru"},
+        Look{Language::KO, "ko", 1080, 2340}, Look{Language::JA, "ja", 1080, 2340}, Look{Language::TH, "th", 1080, 2340},
+        Look{Language::HI, "hi", 1080, 2340}, Look{Language::AR, "ar", 1080, 2340}, Look{Language::RU, "ru", 1080, 2340}),
+    [](const testing::TestParamInfo<Look>& info) {
+        return std::string(info.param.code) + "_" + std::to_string(info.param.width);
+    });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/StageScene.h"
 #include "game/ui/BaseWindow.h"
+#include "game/ui/LabelTextSetter.h"
 #include "game/ui/UI_ThreeMatch.h"
 #include "game/ui/WindowManager.h"
 
@@ -38,6 +39,8 @@ StageRound::StageRound(int stage, int width, int height, std::uint32_t seed, Lan
     , m_previousRoot(engine::Resources::Root())
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    // Labels take their texts as the game's do.
+    LabelTextSetter::Install();
     TableDataManager::Instance().SetCurrentLanguage(language);
     SecurityPlayerPrefs::Init(kSecrets, testing_support::ScratchFolder() / "preferences.json");
     if (art) {
@@ -62,6 +65,9 @@ StageRound::~StageRound()
     for (const std::string& atlas : m_atlases)
         engine::Atlas::Unregister(atlas);
     capture.reset();
+    engine::UILabel::SetTextHook(nullptr);
+    TableDataManager::RightToLeftChanged = nullptr;
+    LabelTextSetter::isArabic = false;
     SecurityPlayerPrefs::Shutdown();
     engine::Resources::SetRoot(m_previousRoot);
 }

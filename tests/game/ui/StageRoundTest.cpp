@@ -136,7 +136,7 @@ TEST(StageRound, OutOfMovesContinuesFreeThenGivesUpToTheMap)
     EXPECT_EQ(offer->m_failCnt, 1);
     EXPECT_EQ(offer->m_continueType, GameContinueType::MovePlus);
     EXPECT_EQ(r.OpenWindow(WindowIds::game_continue_window)->GetObject().Find("Continue/Price/Value")
-                  ->GetComponent<engine::UILabel>()->Text(), "FREE");
+                  ->GetComponent<engine::UILabel>()->Text(), BaseWindow::LocalText(16)) << "reads free, in the player's language";
 
     ASSERT_TRUE(r.Click(WindowIds::game_continue_window, "Continue"));
     EXPECT_EQ(r.OpenWindow(WindowIds::game_continue_window), nullptr);

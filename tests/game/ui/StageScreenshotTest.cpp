@@ -146,4 +146,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, StageScreenshot,
         return std::string(info.param.tag) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
+// The stage display with a window open over it, in the languages of every script the game writes.
+class StageLanguagePicture : public StageScreenshot {};
+
+TEST_P(StageLanguagePicture, GoalsAndPauseOverTheStage)
+{
+    const Screen& s = GetParam();
+    StageRound r(1, s.width, s.height, 12345, s.language, [this](FrameCapture& c) { return LoadArt(c); });
+    FrameCapture& capture = *r.capture;
+    // The goals window of the stage's start, past its opening.
+    r.h.Step(20);
+    ASSERT_NE(r.OpenWindow(WindowIds::mission_window), nullptr);
+    Shoot(r, capture, "stage_goals");
+    r.h.Advance(3.2f);
+    ASSERT_TRUE(r.Rest());
+    r.Windows().Open(WindowIds::pause_window);
+    r.h.Advance(0.3f);
+    Shoot(r, capture, "stage_pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageLanguagePicture,
+    ::testing::Values(Screen{720, 1280, Language::KO, "ko"}, Screen{1080, 2340, Language::KO, "ko"},
+        Screen{720, 1280, Language::JA, "ja"}, Screen{1080, 2340, Language::JA, "ja"},
+        Screen{720, 1280, Language::TH, "th"}, Screen{1080, 2340, Language::TH, "th"},
+        Screen{720, 1280, Language::HI, "hi"}, Screen{1080, 2340, Language::HI, "hi"},
+        Screen{720, 1280, Language::AR, "ar"}, Screen{1080, 2340, Language::AR, "ar"},
+        Screen{720, 1280, Language::RU, "ru"}, Screen{1080, 2340, Language::RU, "ru"}),
+    [](const ::testing::TestParamInfo<Screen>& info) {
+        return std::string(info.param.tag) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
 } // namespace

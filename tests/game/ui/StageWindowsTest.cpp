@@ -14,7 +14,7 @@
 #include "game/ui/MissionWindow.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/StageAds.h"
-#include "game/ui/WindowFields.h"
+#include "game/ui/LabelTextSetter.h"
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/Object.h"
@@ -153,7 +153,9 @@ TEST(StageContinue, OfferByStageAndFailure)
     auto* window = r.Windows().Open<GameContinueWindow>(WindowIds::game_continue_window);
     ASSERT_NE(window, nullptr);
     window->SetUI(GameContinueType::Bomb_MovePlus_Item2, 3);
-    EXPECT_EQ(window->m_infoTxt->Text(), WindowFields::Text(47));
+    EXPECT_EQ(window->m_infoTxt->Text(), LabelTextSetter::Convert(BaseWindow::LocalText(47), window->m_infoTxt->Width(),
+                                             window->m_infoTxt->FontSize()));
+    EXPECT_NE(window->m_infoTxt->Text().find('\n'), std::string::npos) << "the written break is a line break";
     EXPECT_TRUE(window->m_continueList[5]->ActiveSelf());
     EXPECT_FALSE(window->m_continueList[0]->ActiveSelf());
 }

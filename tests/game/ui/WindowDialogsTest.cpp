@@ -114,8 +114,9 @@ TEST(NoticeWindow, TitledNoticeRunsItsActionAfterClosingAndTheExitOnlyCloses)
     EXPECT_EQ(Text(s.Label(WindowIds::notice_window, "Ribbon/Title")), "Notice");
     EXPECT_EQ(Text(w->m_noticeTxt), "Saved.\nThanks!");
     ASSERT_TRUE(s.Click(WindowIds::notice_window, "Ok"));
-    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(clicked, 0) << "not while the window is still closing";
     s.Settle();
+    EXPECT_EQ(clicked, 1);
     EXPECT_FALSE(s.windows->IsActive(WindowIds::notice_window));
     s.windows->Open<NoticeWindow>(WindowIds::notice_window)->notice_setting("x", [&] { ++clicked; });
     ASSERT_TRUE(s.Click(WindowIds::notice_window, "Exit"));

@@ -102,7 +102,10 @@ WindowTestScene::WindowTestScene(int width, int height, bool art) : harness(widt
 
     camera = &harness.AddCamera("UICamera", 1, 1.0f);
     uiRoot = &harness.Create("UIRoot");
-    uiRoot->AddComponent<engine::UIRoot>().SetCamera(camera);
+    engine::UIRoot& root = uiRoot->AddComponent<engine::UIRoot>();
+    root.SetCamera(camera);
+    // As the game scene's root: the whole design stays on a narrow screen too.
+    root.SetFit(true, true);
     engine::Object* manager = engine::Template::Spawn("ui/window_manager", uiRoot);
     windows = manager ? manager->GetComponent<SpyWindowManager>() : nullptr;
     harness.Step();
