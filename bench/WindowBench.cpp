@@ -123,6 +123,7 @@ void BM_WindowFrames(benchmark::State& state)
             }
 
             std::vector<double> intervals;
+            intervals.reserve(600); // the bench's own figures stay out of the count
             auto frames = [&](int count, auto&& until) {
                 intervals.clear();
                 auto last = Clock::now();
@@ -133,7 +134,8 @@ void BM_WindowFrames(benchmark::State& state)
                     last = now;
                 }
             };
-            frames(120, [] { return false; }); // settle
+            // Past the first hint, as the headless count: what an idle board does while it waits.
+            frames(600, [] { return false; });
             const std::uint64_t before = AllocationCounter::Count();
             frames(300, [] { return false; });
             idleAllocations = static_cast<double>(AllocationCounter::Count() - before) / 300.0;
