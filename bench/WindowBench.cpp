@@ -4,6 +4,7 @@
 #include "game/match/StageScene.h"
 #include "game/services/ConsentForm.h"
 #include "game/services/ServiceOverlay.h"
+#include "game/ui/WindowManager.h"
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -144,11 +145,14 @@ void BM_WindowFrames(benchmark::State& state)
             std::vector<double> cascade;
             const Stage heavy = GameScene::SpecialHeavyStage();
             for (int move = 0; move < 3; ++move) {
+                // As a player plays it: the goals come up and go, the game starts play, the board settles.
                 match->StartGame(heavy);
-                backend->Run(engine, 2);
-                match->SetMatchState(MatchState::Playing);
                 auto atRest = [&] { return match->m_StepType == StepType::Wait && !match->isSwitching; };
-                frames(600, atRest);
+                WindowManager* windows = WindowManager::Instance();
+                frames(900, [&] {
+                    return match->m_MatchState == MatchState::Playing && atRest() &&
+                           !(windows && windows->IsActive(WindowIds::mission_window));
+                });
                 auto [a, b] = GameScene::PickMove(*match);
                 if (!a)
                     break;
