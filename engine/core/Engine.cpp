@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Memory.h"
 
 #include "engine/core/Backend.h"
 #include "engine/core/Component.h"
@@ -159,6 +160,14 @@ void Engine::RunFrame()
     m_phase = Phase::Draw;
     if (m_backend) m_backend->Draw();
     m_phase = Phase::Idle;
+
+    // Screens and effects free a lot at once; a few seconds on, that goes back to the system
+    // (a millisecond or two, so not every frame).
+    constexpr double kReleaseEvery = 5.0;
+    if (real - m_lastRelease >= kReleaseEvery) {
+        m_lastRelease = real;
+        Memory::ReleaseFreed();
+    }
 }
 
 void Engine::BeginPass()

@@ -9,7 +9,39 @@ namespace engine {
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : m_texture(texture), m_width(width), m_height(height)
 {
-    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+    if (m_texture)
+        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+}
+
+Texture::Pending::~Pending()
+{
+    if (release)
+        release();
+}
+
+std::unique_ptr<Texture> Texture::Deferred(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                           std::function<void()> release)
+{
+    if (!renderer || width <= 0 || height <= 0 || !pixels) {
+        if (release)
+            release();
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(nullptr, width, height);
+    texture->m_deferred = std::make_unique<Pending>();
+    texture->m_deferred->renderer = renderer;
+    texture->m_deferred->pixels = pixels;
+    texture->m_deferred->release = std::move(release);
+    return texture;
+}
+
+void Texture::Upload() const
+{
+    // Taken first: a failed upload is not tried again every frame.
+    std::unique_ptr<Pending> pending = std::move(m_deferred);
+    auto made = FromRgba(pending->renderer, m_width, m_height, pending->pixels);
+    if (made)
+        std::swap(m_texture, made->m_texture);
 }
 
 Texture::~Texture()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,24 +23,49 @@ public:
     static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // Uploads tightly packed RGBA8 pixels (r first in memory).
     static std::unique_ptr<Texture> FromRgba(SDL_Renderer* renderer, int width, int height, const void* pixels);
+    // A texture of tightly packed RGBA8 pixels uploaded only when it is first drawn, so pages
+    // nothing shows take no memory. The pixels must stay readable until then; release is
+    // called once they are uploaded (or the texture is dropped unused).
+    static std::unique_ptr<Texture> Deferred(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                             std::function<void()> release);
     // A texture whose pixels the program rewrites often (locked, then unlocked).
     static std::unique_ptr<Texture> CreateStreaming(SDL_Renderer* renderer, int width, int height);
     // A texture the renderer can draw into.
     static std::unique_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
 
-    // The SDL texture, for drawing calls.
-    SDL_Texture* Handle() const { return m_texture; }
+    // The SDL texture, for drawing calls (a deferred one is uploaded now).
+    SDL_Texture* Handle() const
+    {
+        if (m_deferred)
+            Upload();
+        return m_texture;
+    }
+    // Whether its pixels are in the renderer (false while a deferred texture waits to be drawn).
+    bool Uploaded() const { return m_texture != nullptr; }
     // Lets go of the SDL texture without destroying it: its renderer is gone and took it along.
-    void Forget() { m_texture = nullptr; }
+    void Forget()
+    {
+        m_texture = nullptr;
+        m_deferred.reset();
+    }
     // Size in pixels.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
 private:
+    struct Pending {
+        SDL_Renderer* renderer = nullptr;
+        const void* pixels = nullptr;
+        std::function<void()> release;
+        ~Pending();
+    };
+    void Upload() const;
+
     // An RGBA texture with the given SDL access; none, logged as `what`, when refused.
     static std::unique_ptr<Texture> Create(SDL_Renderer* renderer, int width, int height, int access, const char* what);
 
-    SDL_Texture* m_texture = nullptr;
+    mutable SDL_Texture* m_texture = nullptr;
+    mutable std::unique_ptr<Pending> m_deferred;
     int m_width = 0;
     int m_height = 0;
 };
