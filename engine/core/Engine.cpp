@@ -11,6 +11,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/io/Template.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/task/TaskRunner.h"
 #include "engine/tween/TweenManager.h"
@@ -162,10 +163,11 @@ void Engine::RunFrame()
     m_phase = Phase::Idle;
 
     // Screens and effects free a lot at once; a few seconds on, that goes back to the system
-    // (a millisecond or two, so not every frame).
+    // (a millisecond or two, so not every frame), and so do the pictures of screens left.
     constexpr double kReleaseEvery = 5.0;
     if (real - m_lastRelease >= kReleaseEvery) {
         m_lastRelease = real;
+        Atlas::ReleaseIdlePages();
         Memory::ReleaseFreed();
     }
 }

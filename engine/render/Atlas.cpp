@@ -484,7 +484,7 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
     for (size_t i = 0; i < sizes.size(); ++i) {
         const std::string_view page = pixels[i];
         auto texture = Texture::Deferred(renderer, sizes[i].first, sizes[i].second, page.data(),
-                                         [mapping, page] { mapping->Release(page); });
+                                         [mapping, page] { mapping->Release(page); }, true);
         if (!texture)
             return false;
         pages.push_back(std::move(texture));
@@ -630,7 +630,7 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         std::unique_ptr<Texture> texture;
         if (sheet->pitch == sheet->w * 4) {
             std::shared_ptr<SDL_Surface> shared(sheet, SDL_FreeSurface);
-            texture = Texture::Deferred(renderer, sheet->w, sheet->h, sheet->pixels, [shared]() mutable { shared.reset(); });
+            texture = Texture::Deferred(renderer, sheet->w, sheet->h, sheet->pixels, [shared]() mutable { shared.reset(); }, false);
             if (keep)
                 keep->push_back({shared});
         } else {
@@ -746,6 +746,14 @@ void Atlas::UnloadAll()
     Registry().clear();
     Sources().clear();
     MissingAtlases().clear();
+}
+
+void Atlas::ReleaseIdlePages()
+{
+    for (auto& [name, atlas] : Registry())
+        for (auto& page : atlas->m_pages)
+            if (page && !page->TakeUsed())
+                page->Evict();
 }
 
 Atlas* Atlas::Get(const std::string& atlasName)

@@ -77,6 +77,9 @@ public:
     static void Unregister(const std::string& atlasName);
     // Drops every registered atlas (before the renderer goes away).
     static void UnloadAll();
+    // Lets go of the uploaded pixels of pages read from the cache that nothing drew since the
+    // last call (a screen left behind); they upload again when next drawn.
+    static void ReleaseIdlePages();
     // A registered atlas (loaded now if it was only named by LoadAll), or none.
     static Atlas* Get(const std::string& atlasName);
     // Looks a sprite up as (atlas, name); none, logged once, when either is missing.

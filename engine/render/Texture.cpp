@@ -13,41 +13,45 @@ Texture::Texture(SDL_Texture* texture, int width, int height)
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
 }
 
-Texture::Pending::~Pending()
+Texture::~Texture()
 {
-    if (release)
-        release();
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
 }
 
 std::unique_ptr<Texture> Texture::Deferred(SDL_Renderer* renderer, int width, int height, const void* pixels,
-                                           std::function<void()> release)
+                                           std::function<void()> uploaded, bool reloadable)
 {
-    if (!renderer || width <= 0 || height <= 0 || !pixels) {
-        if (release)
-            release();
+    if (!renderer || width <= 0 || height <= 0 || !pixels)
         return nullptr;
-    }
     auto texture = std::make_unique<Texture>(nullptr, width, height);
-    texture->m_deferred = std::make_unique<Pending>();
-    texture->m_deferred->renderer = renderer;
-    texture->m_deferred->pixels = pixels;
-    texture->m_deferred->release = std::move(release);
+    texture->m_source = std::make_unique<Source>();
+    texture->m_source->renderer = renderer;
+    texture->m_source->pixels = pixels;
+    texture->m_source->uploaded = std::move(uploaded);
+    texture->m_source->reloadable = reloadable;
     return texture;
 }
 
 void Texture::Upload() const
 {
-    // Taken first: a failed upload is not tried again every frame.
-    std::unique_ptr<Pending> pending = std::move(m_deferred);
-    auto made = FromRgba(pending->renderer, m_width, m_height, pending->pixels);
+    auto made = FromRgba(m_source->renderer, m_width, m_height, m_source->pixels);
     if (made)
         std::swap(m_texture, made->m_texture);
+    if (m_source->uploaded)
+        m_source->uploaded();
+    // A failed upload is not tried again every frame; a kept source is only for a reload.
+    if (!m_source->reloadable || !m_texture)
+        m_source.reset();
 }
 
-Texture::~Texture()
+bool Texture::Evict()
 {
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
+    if (!m_texture || !m_source)
+        return false;
+    SDL_DestroyTexture(m_texture);
+    m_texture = nullptr;
+    return true;
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface)

@@ -236,7 +236,7 @@ TEST(AtlasCache, LoadAllLoadsEachAtlasOnFirstUse)
 }
 
 // A screen's pictures (one name prefix) share pages, and a page takes memory in the renderer
-// only once something on it is drawn: from fresh pictures and from the cache alike.
+// only while something on it is drawn: from fresh pictures and from the cache alike.
 TEST(AtlasCache, PagesHoldOneScreensPicturesAndUploadWhenFirstDrawn)
 {
     namespace fs = std::filesystem;
@@ -273,6 +273,17 @@ TEST(AtlasCache, PagesHoldOneScreensPicturesAndUploadWhenFirstDrawn)
         EXPECT_TRUE((*title.begin())->Uploaded());
         EXPECT_FALSE((*map.begin())->Uploaded()) << "the other screen's page was uploaded too";
         sprite.SetSprite("screens", "map_1");
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(32, 32), (FrameCapture::Rgba{0, 0, 255, 255}));
+
+        // The screen left behind lets its page go, and gets it back when shown again.
+        Atlas::ReleaseIdlePages();
+        sprite.SetSprite("screens", "title_0");
+        harness.Step();
+        Atlas::ReleaseIdlePages();
+        EXPECT_TRUE((*title.begin())->Uploaded());
+        EXPECT_FALSE((*map.begin())->Uploaded()) << "an idle page was kept";
+        sprite.SetSprite("screens", "map_3");
         harness.Step();
         EXPECT_EQ(capture.Pixel(32, 32), (FrameCapture::Rgba{0, 0, 255, 255}));
         sprite.GetObject().Destroy();
