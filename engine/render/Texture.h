@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ public:
     // Size in pixels.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Tells textures apart over the program's life, where an address may be used again.
+    std::uint64_t Serial() const { return m_serial; }
 
 private:
     // Where a deferred texture's pixels come from.
@@ -79,6 +82,7 @@ private:
     mutable bool m_used = false;
     int m_width = 0;
     int m_height = 0;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine
