@@ -1,11 +1,13 @@
 #include "bench/GameProcess.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -34,10 +36,24 @@ GameProcess GameProcess::RunOneFrame(const std::filesystem::path& home, bool win
     pid_t pid = 0;
     if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
         return {};
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // Its peak is read from the kernel while it runs: the rusage of a spawned child also counts
+    // the memory it shared with this process before it started the game.
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    double peak = 0;
+    int result = 0;
+    for (;;) {
+        std::ifstream in(status);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                peak = std::max(peak, std::stod(line.substr(6)) / 1024.0);
+        const pid_t done = waitpid(pid, &result, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!WIFEXITED(result) || WEXITSTATUS(result) != 0)
         return {};
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), peak};
 }
