@@ -17,6 +17,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -107,6 +109,9 @@ std::optional<int> Number(std::string_view text, int low, int high)
 
 int main(int argc, char** argv)
 {
+    // Large blocks (decoded pictures, page buffers) go back to the system when freed rather
+    // than stay in the heap after the start-up that needed them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::string screenshot;
     int frames = 0;
     int stage = 0;

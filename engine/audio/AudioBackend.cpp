@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ std::unique_ptr<AudioBackend>& Slot()
 }
 
 } // namespace
+
+int AudioBackend::StreamClip(const std::string& name, const std::filesystem::path& file)
+{
+    auto bytes = Files::ReadBytes(file);
+    return bytes ? LoadClip(name, *bytes) : -1;
+}
 
 AudioBackend& AudioBackend::Current()
 {

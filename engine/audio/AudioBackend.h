@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
 
     // Decodes a WAV or OGG file; returns a clip id, or -1 when it cannot be read.
     virtual int LoadClip(const std::string& name, const std::string& bytes) = 0;
+    // Opens a long clip (music) to be played from its file as it sounds rather than decoded
+    // whole; -1 when it cannot be read. Backends without streaming decode it whole.
+    virtual int StreamClip(const std::string& name, const std::filesystem::path& file);
     // Length of a clip in seconds (0 when unknown).
     virtual float ClipLength(int clip) const = 0;
     // Starts a clip; an invalid voice when nothing plays it.

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <system_error>
 
 namespace engine {
 
@@ -44,20 +45,50 @@ AudioClip* AudioClip::Get(const std::string& name)
         return it->second.get();
     if (cache.missing.count(name))
         return nullptr;
-    // A missing or unreadable clip is remembered, so it is reported once.
-    cache.missing.insert(name);
     std::string base = cache.folder.empty() ? name : cache.folder + "/" + name;
     for (const char* ext : {".wav", ".ogg"}) {
         if (!Resources::Exists(base + ext))
             continue;
-        auto bytes = Resources::ReadBytes(base + ext);
-        if (AudioClip* clip = bytes ? FromBytes(name, *bytes) : nullptr)
-            return clip;
-        Log::EngineError("Sound clip unusable: " + base + ext);
-        return nullptr;
+        auto& slot = cache.clips[name];
+        slot = std::make_unique<AudioClip>(name, base + ext);
+        return slot.get();
     }
+    // A missing clip is remembered, so it is reported once.
+    cache.missing.insert(name);
     Log::EngineError("Sound clip missing: " + name);
     return nullptr;
+}
+
+void AudioClip::Open() const
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    AudioBackend& backend = AudioBackend::Current();
+    std::error_code ec;
+    auto file = Resources::Resolve(m_resource);
+    if (file && std::filesystem::file_size(*file, ec) >= StreamBytes && !ec) {
+        m_id = backend.StreamClip(m_name, *file);
+    } else if (auto bytes = Resources::ReadBytes(m_resource)) {
+        m_id = backend.LoadClip(m_name, *bytes);
+    }
+    if (m_id < 0) {
+        Log::EngineError("Sound clip unusable: " + m_resource);
+        return;
+    }
+    m_length = backend.ClipLength(m_id);
+}
+
+int AudioClip::Id() const
+{
+    Open();
+    return m_id;
+}
+
+float AudioClip::Length() const
+{
+    Open();
+    return m_length;
 }
 
 void AudioClip::SetFolder(const std::string& folder)

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Memory.h"
 
 #include "engine/core/Backend.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/io/Template.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/task/TaskRunner.h"
 #include "engine/tween/TweenManager.h"
@@ -159,6 +161,15 @@ void Engine::RunFrame()
     m_phase = Phase::Draw;
     if (m_backend) m_backend->Draw();
     m_phase = Phase::Idle;
+
+    // Screens and effects free a lot at once; a few seconds on, that goes back to the system
+    // (a millisecond or two, so not every frame), and so do the pictures of screens left.
+    constexpr double kReleaseEvery = 5.0;
+    if (real - m_lastRelease >= kReleaseEvery) {
+        m_lastRelease = real;
+        Atlas::ReleaseIdlePages();
+        Memory::ReleaseFreed();
+    }
 }
 
 void Engine::BeginPass()

@@ -146,6 +146,7 @@ private:
     int m_screenHeight = 1136;
     Phase m_phase = Phase::Idle;
     bool m_inFrame = false;
+    double m_lastRelease = 0; // real time the freed heap was last handed back
     bool m_quit = false;
     bool m_shuttingDown = false;
 };

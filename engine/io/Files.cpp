@@ -123,13 +123,21 @@ fs::path Files::TempPathFor(const fs::path& path)
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes)
 {
+    return WriteAtomic(path, std::vector<std::string_view>{bytes});
+}
+
+bool Files::WriteAtomic(const fs::path& path, const std::vector<std::string_view>& pieces)
+{
     const fs::path temp = TempPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if(fd < 0) {
         Report("cannot create " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = true;
+    for (std::string_view piece : pieces)
+        ok = ok && WriteAll(fd, piece);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if(!ok) {

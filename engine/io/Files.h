@@ -27,6 +27,8 @@ public:
     // Writes to a temporary file beside the target, flushes it to disk and renames it over
     // the target, so a cut-off write never leaves a half file under the real name.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // The same for content in pieces, written one after another (no joined copy is made).
+    static bool WriteAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
     // The temporary file name WriteAtomic uses for a target.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 

@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
+#include "engine/io/MappedFile.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -105,8 +107,8 @@ std::optional<float> Length(const std::string& text)
     return v;
 }
 
-// Bumped whenever the cache file's layout changes.
-constexpr std::uint32_t kCacheFormat = 1;
+// Bumped whenever the cache file's layout or the packing changes.
+constexpr std::uint32_t kCacheFormat = 3;
 constexpr char kCacheMagic[4] = {'T', 'M', 'A', 'P'};
 
 // The one colour of a rectangle of RGBA pixels, or none when two pixels differ.
@@ -186,28 +188,16 @@ struct ByteReader {
     }
 };
 
-// A whole file in one read (cache files are tens of megabytes); none when unreadable.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size))
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
-// The pixels of one packed page, kept only to be written to the cache.
+// The pixels of one packed page (RGBA, rows without gaps), shared with its deferred texture
+// until the cache is written.
 struct Atlas::CachedPage {
-    int width = 0, height = 0;
-    std::string rgba;
+    std::shared_ptr<SDL_Surface> sheet;
+    std::string_view Pixels() const
+    {
+        return {static_cast<const char*>(sheet->pixels), static_cast<size_t>(sheet->w) * sheet->h * 4};
+    }
 };
 
 Atlas::Atlas(std::string name) : m_name(std::move(name)) {}
@@ -373,8 +363,16 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     std::vector<CachedPage> pages;
     bool packed = atlas->PackPages(renderer, pageSize, cacheFile.empty() ? nullptr : &pages);
     atlas->SetPixelsPerUnit(pixelsPerUnit);
-    if (packed && !cacheFile.empty())
-        atlas->WriteCache(cacheFile, key, pages);
+    if (packed && !cacheFile.empty() && pages.size() == atlas->PageCount() &&
+        atlas->WriteCache(cacheFile, key, pages)) {
+        // Read back as a warm start would, so pages nothing draws leave memory now too.
+        pages.clear();
+        auto cached = std::make_unique<Atlas>(name);
+        if (cached->ReadCache(renderer, cacheFile, key)) {
+            cached->SetPixelsPerUnit(pixelsPerUnit);
+            return cached;
+        }
+    }
     return atlas;
 }
 
@@ -390,8 +388,8 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
     w.Put(static_cast<std::uint32_t>(pages.size()));
     w.Put(static_cast<std::uint32_t>(m_sprites.size()));
     for (const CachedPage& p : pages) {
-        w.Put(static_cast<std::int32_t>(p.width));
-        w.Put(static_cast<std::int32_t>(p.height));
+        w.Put(static_cast<std::int32_t>(p.sheet->w));
+        w.Put(static_cast<std::int32_t>(p.sheet->h));
     }
     for (const auto& [spriteName, sp] : m_sprites) {
         const Texture* texture = sp.texture;
@@ -403,15 +401,22 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
         for (float v : {sp.size.x, sp.size.y, sp.pivot.x, sp.pivot.y, sp.borderLeft, sp.borderBottom, sp.borderRight, sp.borderTop})
             w.Put(v);
     }
-    for (const CachedPage& p : pages)
-        w.out += p.rgba;
-    w.Put(Hash(w.out));
+    // The header, then each page's pixels as they are, then a check over all of it.
+    std::vector<std::string_view> pieces{w.out};
+    std::uint64_t check = Hash(w.out);
+    for (const CachedPage& p : pages) {
+        pieces.push_back(p.Pixels());
+        check = Hash(p.Pixels(), check);
+    }
+    ByteWriter trailer;
+    trailer.Put(check);
+    pieces.push_back(trailer.out);
     // Pages of the same atlas made for other pictures or scales are stale now.
     const std::string prefix = "atlas-" + m_name + "-";
     for (const std::string& entry : Files::List(path.parent_path()))
         if (entry.starts_with(prefix) && entry != path.filename().string())
             Files::Remove(path.parent_path() / entry);
-    if (!Files::WriteAtomic(path, w.out)) {
+    if (!Files::WriteAtomic(path, pieces)) {
         Log::EngineError("Atlas pages not cached: " + path.string());
         return false;
     }
@@ -420,20 +425,21 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
 
 bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path, std::uint64_t key)
 {
-    auto bytes = ReadWhole(path);
-    if (!bytes)
-        return false;
+    // Mapped rather than read: each page goes from the file straight into its texture, and
+    // only when something on it is first drawn.
+    auto mapping = std::make_shared<const MappedFile>(path);
+    const MappedFile& file = *mapping;
     auto damaged = [&] {
         Log::EngineError("Atlas cache damaged, rasterising again: " + path.string());
         return false;
     };
-    std::string_view all(*bytes);
+    if (!file.Valid())
+        return Files::Exists(path) ? damaged() : false;
+    std::string_view all = file.Bytes();
     if (all.size() < sizeof kCacheMagic + sizeof(std::uint64_t))
         return damaged();
     std::uint64_t stored;
     std::memcpy(&stored, all.data() + all.size() - sizeof stored, sizeof stored);
-    if (Hash(all.substr(0, all.size() - sizeof stored)) != stored)
-        return damaged();
     ByteReader r{all.substr(0, all.size() - sizeof stored)};
     if (r.Take(sizeof kCacheMagic) != std::string_view(kCacheMagic, sizeof kCacheMagic) ||
         r.Get<std::uint32_t>() != kCacheFormat || r.Get<std::uint64_t>() != key)
@@ -465,15 +471,20 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
         spritePage.push_back(page);
         sprites[sp.name] = sp;
     }
+    std::uint64_t check = Hash(r.in.substr(0, r.at));
     std::vector<std::string_view> pixels;
-    for (auto [w, h] : sizes)
+    for (auto [w, h] : sizes) {
         pixels.push_back(r.Take(static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
-    if (!r.ok || r.at != r.in.size() || sprites.size() != spriteCount)
+        check = Hash(pixels.back(), check);
+    }
+    if (!r.ok || r.at != r.in.size() || sprites.size() != spriteCount || check != stored)
         return damaged();
 
     std::vector<std::unique_ptr<Texture>> pages;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        auto texture = Texture::FromRgba(renderer, sizes[i].first, sizes[i].second, pixels[i].data());
+        const std::string_view page = pixels[i];
+        auto texture = Texture::Deferred(renderer, sizes[i].first, sizes[i].second, page.data(),
+                                         [mapping, page] { mapping->Release(page); }, true);
         if (!texture)
             return false;
         pages.push_back(std::move(texture));
@@ -485,6 +496,8 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
         sp.plain = PlainColour(reinterpret_cast<const std::uint8_t*>(pixels[page].data()), sizes[page].first * 4, sp.px,
                                sp.py, sp.pw, sp.ph);
     }
+    // The checks above read every page; until a page is drawn it need not stay in memory.
+    file.Release(all);
     for (auto& page : pages)
         m_pages.push_back(std::move(page));
     m_sprites = std::move(sprites);
@@ -508,12 +521,16 @@ bool Atlas::Pack(SDL_Renderer* renderer, int pageSize)
 
 bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPage>* keep)
 {
-    // Shelf packing, tallest first: simple and tight enough for icon-sized pictures.
+    // Shelf packing, tallest first within each group of names sharing a prefix ("title_",
+    // "map_"): one screen's pictures then share few pages, and pages are uploaded only once
+    // something on them is drawn.
+    auto group = [](const std::string& name) { return std::string_view(name).substr(0, name.find('_')); };
     std::vector<Pending*> order;
     for (auto& p : m_pending)
         order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Pending* a, const Pending* b) {
-        return a->surface->h > b->surface->h;
+    std::stable_sort(order.begin(), order.end(), [&](const Pending* a, const Pending* b) {
+        const std::string_view ga = group(a->name), gb = group(b->name);
+        return ga != gb ? ga < gb : a->surface->h > b->surface->h;
     });
 
     struct Placed {
@@ -522,34 +539,72 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
     };
     std::vector<Placed> placed;
     std::vector<std::pair<int, int>> pageExtent; // width, height in use
-    int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
+    // The open page's skyline: the height in use along x, as runs {x, top, width}. Each
+    // picture goes where it sits lowest (then leftmost); one that fits nowhere opens a page.
+    struct Run {
+        int x, top, width;
+    };
+    std::vector<Run> skyline;
+    int page = -1;
+    auto lowest = [&](int w, int h, int& bestX, int& bestY) {
+        bestY = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            const int x = skyline[i].x;
+            if (x + w > pageSize)
+                break;
+            int y = 0;
+            for (size_t j = i; j < skyline.size() && skyline[j].x < x + w; ++j)
+                y = std::max(y, skyline[j].top);
+            if (y + h <= pageSize && y < bestY) {
+                bestY = y;
+                bestX = x;
+            }
+        }
+        return bestY != std::numeric_limits<int>::max();
+    };
+    auto occupy = [&](int x, int top, int w) {
+        std::vector<Run> next;
+        for (const Run& r : skyline) {
+            if (r.x + r.width <= x || r.x >= x + w) {
+                next.push_back(r);
+                continue;
+            }
+            if (r.x < x)
+                next.push_back({r.x, r.top, x - r.x});
+            if (r.x + r.width > x + w)
+                next.push_back({x + w, r.top, r.x + r.width - (x + w)});
+        }
+        next.push_back({x, top, w});
+        std::sort(next.begin(), next.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
+        skyline.clear();
+        for (const Run& r : next) {
+            if (!skyline.empty() && skyline.back().top == r.top)
+                skyline.back().width += r.width;
+            else
+                skyline.push_back(r);
+        }
+    };
     for (Pending* p : order) {
         int w = p->surface->w + kPadding, h = p->surface->h + kPadding;
-        if (w > pageSize || h > pageSize) {
+        if (w + kPadding > pageSize || h + kPadding > pageSize) {
             // Too large to share a page: it gets a page of its own.
             pageExtent.push_back({w, h});
             placed.push_back({p, static_cast<int>(pageExtent.size()) - 1, 0, 0});
-            page = -1;
             continue;
         }
         // Pictures keep the padding on every side, the page's first row and column included:
         // the software renderer samples a texel past an edge that touches the page's border.
-        if (page < 0 || shelfX + w > pageSize) {
-            shelfY += shelfH;
-            shelfX = kPadding;
-            shelfH = 0;
-        }
-        if (page < 0 || shelfY + h > pageSize) {
+        int x = 0, y = 0;
+        if (page < 0 || !lowest(w, h, x, y)) {
             pageExtent.push_back({0, 0});
             page = static_cast<int>(pageExtent.size()) - 1;
-            shelfX = shelfY = kPadding;
-            shelfH = 0;
+            skyline = {{kPadding, kPadding, pageSize - kPadding}};
+            lowest(w, h, x, y);
         }
-        placed.push_back({p, page, shelfX, shelfY});
-        shelfX += w;
-        shelfH = std::max(shelfH, h);
-        pageExtent[page].first = std::max(pageExtent[page].first, shelfX);
-        pageExtent[page].second = std::max(pageExtent[page].second, shelfY + shelfH);
+        placed.push_back({p, page, x, y});
+        occupy(x, y + h, w);
+        pageExtent[page].first = std::max(pageExtent[page].first, x + w);
+        pageExtent[page].second = std::max(pageExtent[page].second, y + h);
     }
 
     bool ok = true;
@@ -570,18 +625,21 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
             SDL_SetSurfaceBlendMode(pl.picture->surface, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(pl.picture->surface, nullptr, sheet, &dst);
         }
-        auto texture = Texture::FromSurface(renderer, sheet);
+        // Rows of 32-bit pixels have no gaps: the sheet is both what its texture uploads when
+        // first drawn (then it goes, so the pixels are kept once) and what the cache writes.
+        std::unique_ptr<Texture> texture;
+        if (sheet->pitch == sheet->w * 4) {
+            std::shared_ptr<SDL_Surface> shared(sheet, SDL_FreeSurface);
+            texture = Texture::Deferred(renderer, sheet->w, sheet->h, sheet->pixels, [shared]() mutable { shared.reset(); }, false);
+            if (keep)
+                keep->push_back({shared});
+        } else {
+            texture = Texture::FromSurface(renderer, sheet);
+            SDL_FreeSurface(sheet);
+        }
         if (!texture)
             ok = false;
         m_pages.push_back(std::move(texture));
-        if (keep) {
-            CachedPage page{sheet->w, sheet->h, {}};
-            page.rgba.reserve(static_cast<size_t>(sheet->w) * sheet->h * 4);
-            for (int y = 0; y < sheet->h; ++y)
-                page.rgba.append(static_cast<const char*>(sheet->pixels) + y * sheet->pitch, static_cast<size_t>(sheet->w) * 4);
-            keep->push_back(std::move(page));
-        }
-        SDL_FreeSurface(sheet);
     }
 
     for (const Placed& pl : placed) {
@@ -690,6 +748,14 @@ void Atlas::UnloadAll()
     MissingAtlases().clear();
 }
 
+void Atlas::ReleaseIdlePages()
+{
+    for (auto& [name, atlas] : Registry())
+        for (auto& page : atlas->m_pages)
+            if (page && !page->TakeUsed())
+                page->Evict();
+}
+
 Atlas* Atlas::Get(const std::string& atlasName)
 {
     auto it = Registry().find(atlasName);
@@ -700,7 +766,7 @@ Atlas* Atlas::Get(const std::string& atlasName)
         return nullptr;
     const Source s = source->second;
     Sources().erase(source);
-    return Register(LoadFolder(s.renderer, atlasName, s.folder, s.scale, 2048, s.cache));
+    return Register(LoadFolder(s.renderer, atlasName, s.folder, s.scale, DefaultPageSize, s.cache));
 }
 
 const Sprite* Atlas::FindSprite(const std::string& atlasName, const std::string& spriteName)

@@ -28,6 +28,9 @@ public:
         float border[4] = {0, 0, 0, 0};
     };
 
+    // Side of a texture page: small enough that a screen's pages hold little it does not show.
+    static constexpr int DefaultPageSize = 512;
+
     explicit Atlas(std::string name);
     ~Atlas();
 
@@ -36,7 +39,7 @@ public:
     // are read from there when the pictures, the scale and the program are unchanged, and
     // written there otherwise.
     static std::unique_ptr<Atlas> LoadFolder(SDL_Renderer* renderer, const std::string& name,
-                                             const std::string& folder, float scale, int pageSize = 2048,
+                                             const std::string& folder, float scale, int pageSize = DefaultPageSize,
                                              const std::filesystem::path& cacheFolder = {});
     // Reads size, pivot ("data-pivot") and slice borders ("data-border") of an SVG document.
     static std::optional<SvgInfo> ReadSvgInfo(const std::string& svgText);
@@ -44,7 +47,7 @@ public:
     // Adds one rasterised picture before packing (tests and generated pictures).
     void AddPicture(const std::string& spriteName, SDL_Surface* surface, Vec2 designSize, const SvgInfo& info);
     // Packs the added pictures into pages and uploads them.
-    bool Pack(SDL_Renderer* renderer, int pageSize = 2048);
+    bool Pack(SDL_Renderer* renderer, int pageSize = DefaultPageSize);
 
     // Sets how many design pixels make one world unit, for every sprite of the atlas.
     void SetPixelsPerUnit(float pixelsPerUnit);
@@ -74,6 +77,9 @@ public:
     static void Unregister(const std::string& atlasName);
     // Drops every registered atlas (before the renderer goes away).
     static void UnloadAll();
+    // Lets go of the uploaded pixels of pages read from the cache that nothing drew since the
+    // last call (a screen left behind); they upload again when next drawn.
+    static void ReleaseIdlePages();
     // A registered atlas (loaded now if it was only named by LoadAll), or none.
     static Atlas* Get(const std::string& atlasName);
     // Looks a sprite up as (atlas, name); none, logged once, when either is missing.

@@ -13,13 +13,49 @@ Texture::Texture(SDL_Texture* texture, int width, int height)
 {
     static std::atomic<std::uint64_t> made{0};
     m_serial = ++made;
-    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+    if (m_texture)
+        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
 }
 
 Texture::~Texture()
 {
     if (m_texture)
         SDL_DestroyTexture(m_texture);
+}
+
+std::unique_ptr<Texture> Texture::Deferred(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                           std::function<void()> uploaded, bool reloadable)
+{
+    if (!renderer || width <= 0 || height <= 0 || !pixels)
+        return nullptr;
+    auto texture = std::make_unique<Texture>(nullptr, width, height);
+    texture->m_source = std::make_unique<Source>();
+    texture->m_source->renderer = renderer;
+    texture->m_source->pixels = pixels;
+    texture->m_source->uploaded = std::move(uploaded);
+    texture->m_source->reloadable = reloadable;
+    return texture;
+}
+
+void Texture::Upload() const
+{
+    auto made = FromRgba(m_source->renderer, m_width, m_height, m_source->pixels);
+    if (made)
+        std::swap(m_texture, made->m_texture);
+    if (m_source->uploaded)
+        m_source->uploaded();
+    // A failed upload is not tried again every frame; a kept source is only for a reload.
+    if (!m_source->reloadable || !m_texture)
+        m_source.reset();
+}
+
+bool Texture::Evict()
+{
+    if (!m_texture || !m_source)
+        return false;
+    SDL_DestroyTexture(m_texture);
+    m_texture = nullptr;
+    return true;
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface)

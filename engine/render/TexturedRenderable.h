@@ -12,9 +12,19 @@ struct Sprite;
 // A renderable drawn with an atlas sprite (plain colour where it has none) and a blend mode.
 class TexturedRenderable : public Renderable {
 public:
-    // The picture drawn, or none.
-    const Sprite* GetSprite() const { return m_sprite; }
-    void SetSprite(const Sprite* sprite) { m_sprite = sprite; }
+    // The picture drawn, or none. A sprite named by a template is looked up when first asked
+    // for, so an atlas loads only once something of it is drawn.
+    const Sprite* GetSprite() const
+    {
+        if (!m_named.empty())
+            LookUp();
+        return m_sprite;
+    }
+    void SetSprite(const Sprite* sprite)
+    {
+        m_named.clear();
+        m_sprite = sprite;
+    }
     // Looks the sprite up by atlas and name (a missing one is logged once and gives none).
     void SetSprite(const std::string& atlas, const std::string& name);
 
@@ -26,7 +36,10 @@ public:
     void Load(const TemplateFields& fields) override;
 
 private:
-    const Sprite* m_sprite = nullptr;
+    void LookUp() const;
+
+    mutable std::string m_named; // "atlas/name", not looked up yet
+    mutable const Sprite* m_sprite = nullptr;
     BlendMode m_blend = BlendMode::Alpha;
 };
 

@@ -191,3 +191,128 @@ TEST(AudioBackends, MixerPlaysIntoTheDummyDeviceAndStaleVoicesStaySilent)
     EXPECT_FALSE(mixer->IsPlaying(second));
     EXPECT_FALSE(mixer->Play(99, false, 1, 1).Valid());
 }
+
+namespace {
+
+// Counts what the clips ask of the backend, and refuses what is no sound as a decoder would.
+struct CountingBackend : RecordingAudioBackend {
+    int decoded = 0, streamed = 0;
+    int LoadClip(const std::string& name, const std::string& bytes) override
+    {
+        ++decoded;
+        return NullAudioBackend::WavLength(bytes) > 0 ? RecordingAudioBackend::LoadClip(name, bytes) : -1;
+    }
+    int StreamClip(const std::string& name, const std::filesystem::path& file) override
+    {
+        ++streamed;
+        return RecordingAudioBackend::StreamClip(name, file);
+    }
+};
+
+} // namespace
+
+// Clips found by name hold no samples until first played; a long one is streamed; a file
+// that is no sound is reported once, at its first play, and plays nothing.
+TEST(AudioClips, AreOpenedOnFirstPlayAndLongOnesStreamed)
+{
+    auto root = testing_support::ScratchFolder();
+    std::filesystem::create_directories(root / "sounds");
+    std::ofstream(root / "sounds" / "pop.wav", std::ios::binary) << Wav(0.25f);
+    const float longSeconds = 30.0f; // 22050 Hz mono: past the streaming size
+    std::ofstream(root / "sounds" / "tune.wav", std::ios::binary) << Wav(longSeconds);
+    std::ofstream(root / "sounds" / "noise.wav", std::ios::binary) << "not a sound";
+    ASSERT_GE(std::filesystem::file_size(root / "sounds" / "tune.wav"), AudioClip::StreamBytes);
+    EngineHarness harness;
+    Resources::SetRoot(root);
+    auto backend = std::make_unique<CountingBackend>();
+    CountingBackend* counting = backend.get();
+    AudioBackend::Set(std::move(backend));
+    int unusable = 0;
+    Log::SetSink([&](Log::Level, const std::string& line) { unusable += line.find("noise") != std::string::npos; });
+
+    AudioClip* pop = AudioClip::Get("pop");
+    AudioClip* tune = AudioClip::Get("tune");
+    AudioClip* noise = AudioClip::Get("noise");
+    ASSERT_TRUE(pop && tune && noise);
+    EXPECT_EQ(counting->decoded + counting->streamed, 0) << "nothing is read before a clip plays";
+    EXPECT_EQ(unusable, 0);
+
+    auto& source = harness.Create("Speaker").AddComponent<AudioSource>();
+    source.SetClip(pop);
+    source.Play();
+    source.Play();
+    EXPECT_EQ(counting->decoded, 1);
+    EXPECT_NEAR(pop->Length(), 0.25f, 1e-3f);
+    source.SetClip(tune);
+    source.Play();
+    EXPECT_EQ(counting->streamed, 1);
+    EXPECT_NEAR(tune->Length(), longSeconds, 1e-2f);
+    source.SetClip(noise);
+    source.Play();
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(noise->Id(), -1);
+    EXPECT_EQ(unusable, 1);
+    EXPECT_EQ(counting->PlayedClips(), (std::vector<std::string>{"pop", "pop", "tune"}));
+
+    Log::SetSink({});
+    AudioBackend::Set(nullptr);
+}
+
+// The silent backend learns a long clip's length from its header alone; a compressed or
+// broken file has none.
+TEST(AudioBackends, NullBackendReadsOnlyTheHeaderOfAStreamedClip)
+{
+    auto root = testing_support::ScratchFolder();
+    std::ofstream(root / "tune.wav", std::ios::binary) << Wav(12.0f);
+    std::string adpcm = Wav(1.0f);
+    adpcm[20] = 2; // format tag: not plain samples
+    std::ofstream(root / "adpcm.wav", std::ios::binary) << adpcm;
+    std::ofstream(root / "short.wav", std::ios::binary) << Wav(12.0f).substr(0, 30);
+    EXPECT_NEAR(NullAudioBackend::WavFileLength(root / "tune.wav"), 12.0f, 1e-3f);
+    EXPECT_EQ(NullAudioBackend::WavFileLength(root / "adpcm.wav"), 0.0f);
+    EXPECT_EQ(NullAudioBackend::WavFileLength(root / "short.wav"), 0.0f);
+    EXPECT_EQ(NullAudioBackend::WavFileLength(root / "missing.wav"), 0.0f);
+    NullAudioBackend null;
+    int clip = null.StreamClip("tune", root / "tune.wav");
+    ASSERT_GE(clip, 0);
+    EXPECT_NEAR(null.ClipLength(clip), 12.0f, 1e-3f);
+    EXPECT_EQ(null.StreamClip("missing", root / "missing.wav"), -1);
+}
+
+// Music plays from its file on the mixer's stream; a second track while it sounds still plays
+// (decoded whole), and each voice stops on its own.
+TEST(AudioBackends, MixerStreamsMusicAndOverlapsASecondTrack)
+{
+    auto root = testing_support::ScratchFolder();
+    std::ofstream(root / "one.wav", std::ios::binary) << Wav(3.0f);
+    std::ofstream(root / "two.wav", std::ios::binary) << Wav(2.0f);
+    auto mixer = MixerAudioBackend::Open();
+    ASSERT_NE(mixer, nullptr);
+    int one = mixer->StreamClip("one", root / "one.wav");
+    int two = mixer->StreamClip("two", root / "two.wav");
+    ASSERT_GE(one, 0);
+    ASSERT_GE(two, 0);
+    EXPECT_NEAR(mixer->ClipLength(one), 3.0f, 0.01f);
+    EXPECT_EQ(mixer->StreamClip("missing", root / "missing.wav"), -1);
+
+    AudioBackend::Voice first = mixer->Play(one, true, 0.5f, 1.0f);
+    AudioBackend::Voice second = mixer->Play(two, true, 0.5f, 1.0f);
+    ASSERT_TRUE(first.Valid());
+    ASSERT_TRUE(second.Valid());
+    EXPECT_TRUE(mixer->IsPlaying(first));
+    EXPECT_TRUE(mixer->IsPlaying(second));
+    mixer->SetVolume(first, 0.2f);
+    mixer->Stop(first);
+    EXPECT_FALSE(mixer->IsPlaying(first));
+    EXPECT_TRUE(mixer->IsPlaying(second));
+    // The stream is free again; a stale voice does not take the new track for its own.
+    AudioBackend::Voice third = mixer->Play(one, false, 1.0f, 1.0f);
+    EXPECT_TRUE(mixer->IsPlaying(third));
+    EXPECT_FALSE(mixer->IsPlaying(first));
+    mixer->Stop(first);
+    EXPECT_TRUE(mixer->IsPlaying(third));
+    mixer->Stop(second);
+    mixer->Stop(third);
+    EXPECT_FALSE(mixer->IsPlaying(third));
+}

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 using namespace engine;
 
@@ -232,4 +233,61 @@ TEST(AtlasCache, LoadAllLoadsEachAtlasOnFirstUse)
     ASSERT_NE(Atlas::Get("first"), nullptr);
     EXPECT_EQ(Atlas::Get("missing"), nullptr);
     Atlas::UnloadAll();
+}
+
+// A screen's pictures (one name prefix) share pages, and a page takes memory in the renderer
+// only while something on it is drawn: from fresh pictures and from the cache alike.
+TEST(AtlasCache, PagesHoldOneScreensPicturesAndUploadWhenFirstDrawn)
+{
+    namespace fs = std::filesystem;
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    harness.AddCamera("Camera", 0, 1.0f);
+    const fs::path root = testing_support::ScratchFolder();
+    const fs::path folder = root / "screens";
+    fs::create_directories(folder);
+    // Sizes interleave, so packing by size alone would mix the two screens on every page.
+    for (int i = 0; i < 4; ++i) {
+        std::ofstream(folder / ("title_" + std::to_string(i) + ".svg")) << FrameCapture::SolidSvg("#ff0000", 50 - 2 * i);
+        std::ofstream(folder / ("map_" + std::to_string(i) + ".svg")) << FrameCapture::SolidSvg("#0000ff", 49 - 2 * i);
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "rasterised" : "from the cache");
+        Atlas* atlas = Atlas::Register(Atlas::LoadFolder(capture.Renderer().Handle(), "screens", folder.string(), 1.0f, 128, root / "cache"));
+        ASSERT_EQ(atlas->SpriteNames().size(), 8u);
+        std::set<const Texture*> title, map;
+        for (int i = 0; i < 4; ++i) {
+            title.insert(atlas->Find("title_" + std::to_string(i))->texture);
+            map.insert(atlas->Find("map_" + std::to_string(i))->texture);
+        }
+        ASSERT_EQ(title.size(), 1u);
+        ASSERT_EQ(map.size(), 1u);
+        ASSERT_NE(*title.begin(), *map.begin());
+        for (size_t p = 0; p < atlas->PageCount(); ++p)
+            EXPECT_FALSE(atlas->Page(p)->Uploaded()) << "page " << p << " before any drawing";
+
+        auto& sprite = harness.Create("Sprite").AddComponent<SpriteRenderer>();
+        sprite.SetSprite("screens", "title_2");
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(32, 32), (FrameCapture::Rgba{255, 0, 0, 255}));
+        EXPECT_TRUE((*title.begin())->Uploaded());
+        EXPECT_FALSE((*map.begin())->Uploaded()) << "the other screen's page was uploaded too";
+        sprite.SetSprite("screens", "map_1");
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(32, 32), (FrameCapture::Rgba{0, 0, 255, 255}));
+
+        // The screen left behind lets its page go, and gets it back when shown again.
+        Atlas::ReleaseIdlePages();
+        sprite.SetSprite("screens", "title_0");
+        harness.Step();
+        Atlas::ReleaseIdlePages();
+        EXPECT_TRUE((*title.begin())->Uploaded());
+        EXPECT_FALSE((*map.begin())->Uploaded()) << "an idle page was kept";
+        sprite.SetSprite("screens", "map_3");
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(32, 32), (FrameCapture::Rgba{0, 0, 255, 255}));
+        sprite.GetObject().Destroy();
+        harness.Step();
+        Atlas::Unregister("screens");
+    }
 }
