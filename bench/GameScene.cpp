@@ -4,6 +4,7 @@
 
 #include "game/board/Board.h"
 #include "game/board/Item.h"
+#include "game/core/GameManager.h"
 #include "game/match/StageScene.h"
 
 #include "engine/core/Random.h"
@@ -46,6 +47,9 @@ GameScene::GameScene(int stage, bool draw)
     for (int i = 0; i < 5; ++i)
         engine->RunFrame();
     match = MatchManager::Instance();
+    // On the stage screen, as the game plays: the display runs and the title's screen rests.
+    if (GameManager* game = GameManager::Instance())
+        game->SetGameState(GAMESTATE::ThreeMatch);
     match->StartGame(stage);
     engine->RunFrame();
     engine->RunFrame();

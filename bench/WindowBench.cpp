@@ -2,9 +2,12 @@
 #include "bench/GameScene.h"
 
 #include "game/match/StageScene.h"
+#include "game/services/ConsentForm.h"
+#include "game/services/ServiceOverlay.h"
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Atlas.h"
@@ -22,6 +25,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A stage without tutorial pages: the idle figure is the plain board.
+constexpr int kIdleStage = 2;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -74,32 +80,50 @@ void BM_WindowFrames(benchmark::State& state)
         const float scale = StageScene::SpriteScale(renderer.Height());
         // The first start finds the cache empty, the second finds it warm; each runs up to its
         // first shown frame.
-        auto firstFrame = [&](engine::Engine& engine) {
+        auto firstFrame = [&](engine::Engine& engine, int stage) {
             auto t = Clock::now();
             engine.SetBackend(backend.get());
             engine.SetScreenSize(renderer.Width(), renderer.Height());
             engine::Atlas::LoadAll(renderer.Handle(), atlases, scale, cache);
-            StageScene::Build(engine.CurrentScene());
+            StageScene::Build(engine.CurrentScene(), stage);
             backend->Run(engine, 1);
             return Since(t);
         };
         double cold = 0;
         {
             engine::Engine engine;
-            cold = firstFrame(engine);
+            cold = firstFrame(engine, 0);
         }
         engine::Atlas::UnloadAll();
 
         double warm = 0, idleP99 = 0, cascadeP99 = 0, idleAllocations = 0;
         {
             engine::Engine engine;
-            warm = firstFrame(engine);
+            // The stage the game is asked for on its command line, as a new player gets it:
+            // the advertisements' consent is answered on the title, then the stage comes up.
+            warm = firstFrame(engine, kIdleStage);
             MatchManager* match = MatchManager::Instance();
-            match->StartGame(1);
-            backend->Run(engine, 2);
-            match->SetMatchState(MatchState::Playing);
+            bool answered = false;
+            auto playing = [&] {
+                return match->m_CSD && match->m_StageIndex == kIdleStage && match->m_MatchState == MatchState::Playing &&
+                       match->m_StepType == StepType::Wait;
+            };
+            for (int i = 0; i < 1800 && !playing(); ++i) {
+                backend->Run(engine, 1);
+                if (ServiceOverlay* overlay = ServiceOverlay::Instance())
+                    if (auto* form = overlay->GetObject().GetComponentInChildren<ConsentForm>(true); form && form->IsAsking()) {
+                        form->Answer(false);
+                        answered = true;
+                    }
+            }
+            state.counters["consent_answered"] = answered ? 1 : 0;
+            if (!playing()) {
+                state.SkipWithError("the stage did not start after the consent");
+                return;
+            }
 
             std::vector<double> intervals;
+            intervals.reserve(600); // the bench's own figures stay out of the count
             auto frames = [&](int count, auto&& until) {
                 intervals.clear();
                 auto last = Clock::now();
@@ -110,7 +134,8 @@ void BM_WindowFrames(benchmark::State& state)
                     last = now;
                 }
             };
-            frames(120, [] { return false; }); // settle
+            // Past the first hint, as the headless count: what an idle board does while it waits.
+            frames(600, [] { return false; });
             const std::uint64_t before = AllocationCounter::Count();
             frames(300, [] { return false; });
             idleAllocations = static_cast<double>(AllocationCounter::Count() - before) / 300.0;

@@ -15,7 +15,6 @@ Object::Object(Key, Scene* scene, std::string name)
 
 Object::~Object()
 {
-    ++TreeChanges();
     // Children go first so that no child outlives the registry entry of its parent.
     m_children.clear();
     m_components.clear();
@@ -80,7 +79,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
         m_scene->AddRoot(std::move(self));
     }
     m_transform.ParentChanged();
-    ++TreeChanges();
+    ForgetTreeStamp();
     if (keepWorldPosition) m_transform.SetPosition(world);
     RefreshActive();
 }
@@ -113,9 +112,28 @@ Object* Object::Find(const std::string& path) const
     return at == this ? nullptr : const_cast<Object*>(at);
 }
 
+std::uint64_t Object::TreeStamp() const
+{
+    if (!m_treeStampValid) {
+        // A kept stamp implies kept stamps above it, so forgetting one branch forgets enough.
+        if (m_parent) m_parent->TreeStamp();
+        static std::uint64_t stamps = 0;
+        m_treeStamp = ++stamps;
+        m_treeStampValid = true;
+    }
+    return m_treeStamp;
+}
+
+void Object::ForgetTreeStamp()
+{
+    if (!m_treeStampValid) return;
+    m_treeStampValid = false;
+    for (auto& child : m_children) child->ForgetTreeStamp();
+}
+
 Component& Object::Attach(std::unique_ptr<Component> component)
 {
-    ++TreeChanges();
+    ForgetTreeStamp();
     Component* raw = component.get();
     raw->m_object = this;
     m_components.push_back(std::move(component));

@@ -130,9 +130,9 @@ public:
     // Every component in the order added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
-    // A number that changes whenever any object gains a component, changes parent or goes, so a
-    // component found up or down the tree may be kept until it changes.
-    static std::uint64_t TreeVersion() { return TreeChanges(); }
+    // A number that changes whenever this object or one above it gains a component or changes
+    // parent, so a component found on it or up the tree from it may be kept until it changes.
+    std::uint64_t TreeStamp() const;
 
     // Removes the object and its children at the end of the frame.
     void Destroy();
@@ -152,6 +152,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActive();
+    void ForgetTreeStamp();
     void SetSceneRecursive(Scene* scene);
 
     std::string m_name;
@@ -162,11 +163,9 @@ private:
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 
-    static std::uint64_t& TreeChanges()
-    {
-        static std::uint64_t changes = 0;
-        return changes;
-    }
+    // Kept until this object or one above it changes: most objects stay where they are.
+    mutable std::uint64_t m_treeStamp = 0;
+    mutable bool m_treeStampValid = false;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

@@ -77,11 +77,25 @@ bool FindRectangle(const int* tri, const SDL_Vertex* v, int& a, int& b, int& fir
     return true;
 }
 
+// True when a corner of the mesh outside the pair at tri lies on the line x = at (vertical) or
+// y = at, as the next slice of a nine-sliced picture does: the two share that edge.
+bool EdgeShared(std::span<const SDL_FPoint> original, const int* tri, bool vertical, float at)
+{
+    for (size_t i = 0; i < original.size(); ++i) {
+        if (std::find(tri, tri + 6, static_cast<int>(i)) != tri + 6)
+            continue;
+        if ((vertical ? original[i].x : original[i].y) == at)
+            return true;
+    }
+    return false;
+}
+
 // Such a pair is what SDL draws as one plain copy instead of rasterising both, when they meet
 // along the upper-left to lower-right diagonal: pairs are split along that one. A copy's edges
 // fall on whole pixels, so the corners are put on the pixel edges the triangles would have
 // filled up to: the picture stays the same and neighbouring tiles still meet without a seam.
-void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
+// original holds the mesh's corners as they were given (empty for a lone rectangle).
+void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture, std::span<const SDL_FPoint> original)
 {
     int ia, ib, ifirst, isecond;
     if (!FindRectangle(tri, v, ia, ib, ifirst, isecond))
@@ -96,14 +110,16 @@ void PreferCopyDiagonal(int* tri, SDL_Vertex* v, const Texture* texture)
         return; // covers no whole pixel: leave it to the rasteriser
     if (texture) {
         // Within a pixel of the picture's own size it keeps that size: a copy that has to
-        // stretch by one pixel costs several times one that does not.
-        auto keep = [](float from, float& to, float texels) {
+        // stretch by one pixel costs several times one that does not. Not where the edge is
+        // shared with another piece of the mesh: moved alone it would leave a line between them.
+        auto keep = [&](float from, float& to, float texels, bool vertical, float at) {
             const float own = std::round(texels);
-            if (own >= 1 && std::fabs(std::fabs(to - from) - own) <= 1.0f)
-                to = from + (to > from ? own : -own);
+            const float kept = from + (to > from ? own : -own);
+            if (own >= 1 && kept != to && std::fabs(kept - to) <= 1.0f && !EdgeShared(original, tri, vertical, at))
+                to = kept;
         };
-        keep(ax, bx, std::fabs(b.tex_coord.x - a.tex_coord.x) * static_cast<float>(texture->Width()));
-        keep(ay, by, std::fabs(b.tex_coord.y - a.tex_coord.y) * static_cast<float>(texture->Height()));
+        keep(ax, bx, std::fabs(b.tex_coord.x - a.tex_coord.x) * static_cast<float>(texture->Width()), true, B.x);
+        keep(ay, by, std::fabs(b.tex_coord.y - a.tex_coord.y) * static_cast<float>(texture->Height()), false, B.y);
     }
     a.position = {ax, ay};
     b.position = {bx, by};
@@ -220,8 +236,13 @@ void DrawList::AddMesh(SortKey key, const Texture* texture, std::span<const Scre
     }
     c.vertexCount = static_cast<int>(vertices.size());
     c.indexCount = static_cast<int>(m_indices.size()) - c.firstIndex;
+    // Pieces of one mesh (the slices of a framed picture) may share edges; a lone rectangle shares none.
+    m_original.clear();
+    if (c.indexCount > 6)
+        for (int k = 0; k < c.vertexCount; ++k)
+            m_original.push_back(m_vertices[c.firstVertex + k].position);
     for (int t = 0; t + 6 <= c.indexCount; t += 6) {
-        PreferCopyDiagonal(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex], texture);
+        PreferCopyDiagonal(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex], texture, m_original);
         if (texture)
             KeepQuarterTurnOffTheCopyPath(&m_indices[c.firstIndex + t], &m_vertices[c.firstVertex]);
     }

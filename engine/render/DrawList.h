@@ -89,6 +89,7 @@ private:
     std::vector<Command> m_commands;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<SDL_FPoint> m_original; // a mesh's corners before they are put on whole pixels
 };
 
 } // namespace engine

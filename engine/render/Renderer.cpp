@@ -61,6 +61,7 @@ Renderer::~Renderer()
 {
     std::erase(Live(), this);
     m_backdrops.clear();
+    m_stretched.Clear();
     if (m_renderer)
         SDL_DestroyRenderer(m_renderer);
     if (m_surface)
@@ -189,6 +190,7 @@ void Renderer::Snapshot(Backdrop& backdrop)
 
 void Renderer::Execute(DrawList& list)
 {
+    m_stretched.Apply(m_renderer, list);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_drawn = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StretchCache.h"
 #include "engine/render/TriangleTiling.h"
 
 #include <map>
@@ -69,6 +70,9 @@ public:
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
+    // The big stretched pictures kept at their shown size.
+    const StretchCache& Stretched() const { return m_stretched; }
+
 private:
     // A copy of the frame as it stood before a sorting order, for the masks that show it.
     struct Backdrop {
@@ -94,6 +98,7 @@ private:
     std::vector<int> m_batchIndices;
     std::vector<int> m_pending;
     TriangleTiling m_tiling;
+    StretchCache m_stretched;
     bool m_drawn = false;
 };
 

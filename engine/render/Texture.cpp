@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : m_texture(texture), m_width(width), m_height(height)
 {
+    static std::atomic<std::uint64_t> made{0};
+    m_serial = ++made;
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     // Size in pixels.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Tells textures apart over the program's life, where an address may be used again.
+    std::uint64_t Serial() const { return m_serial; }
 
 private:
     // An RGBA texture with the given SDL access; none, logged as `what`, when refused.
@@ -42,6 +45,7 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_width = 0;
     int m_height = 0;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine

@@ -112,6 +112,9 @@ void Sequence::Goto(double t)
         Tween& child = *m_entries[i].tween;
         if (child.m_killed) continue;
         double start = m_entries[i].at + child.m_delay;
+        // A child that ended in this pass already holds its end value: most of a long sequence
+        // is children that have finished.
+        if (child.m_completed && !backward && time - start + kTimeEpsilon >= child.FullDuration()) continue;
         if (!child.m_started) {
             if (time + kTimeEpsilon < start) continue;
             child.m_started = true;

@@ -6,12 +6,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
 namespace {
 
 constexpr int kProbeSize = 16;
+// Faces past this size keep one instance per outline width.
+constexpr std::size_t kLargeFace = 4u << 20;
+constexpr std::size_t kSmallFaceSizes = 4;
 
 }  // namespace
 
@@ -34,6 +39,9 @@ std::unique_ptr<Font> Font::OpenFile(const std::string& path, int faceIndex)
     const char* style = TTF_FontFaceStyleName(font->m_probe);
     font->m_family = family ? family : "";
     font->m_bold = style && std::string(style).find("Bold") != std::string::npos;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    font->KeepSizesFor(error ? kLargeFace + 1 : static_cast<std::size_t>(bytes));
     return font;
 }
 
@@ -50,8 +58,11 @@ std::unique_ptr<Font> Font::OpenBytes(std::string bytes, int faceIndex, const st
     const char* style = TTF_FontFaceStyleName(font->m_probe);
     font->m_family = family ? family : "";
     font->m_bold = style && std::string(style).find("Bold") != std::string::npos;
+    font->KeepSizesFor(font->m_bytes.size());
     return font;
 }
+
+void Font::KeepSizesFor(std::size_t faceBytes) { m_sizesKept = faceBytes > kLargeFace ? 1 : kSmallFaceSizes; }
 
 TTF_Font* Font::Open(int pixelSize) const
 {
@@ -76,19 +87,30 @@ TTF_Font* Font::At(int pixelSize, int outline) const
 {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::max(outline, 0);
-    auto it = m_sized.find(outline);
+    const std::pair<int, int> key{outline, pixelSize};
+    auto it = m_sized.find(key);
     if (it == m_sized.end()) {
-        TTF_Font* f = Open(pixelSize);
-        if (!f) return nullptr;
-        if (outline > 0) TTF_SetFontOutline(f, outline);
-        it = m_sized.emplace(outline, Sized{std::unique_ptr<TTF_Font, Closer>(f), pixelSize}).first;
+        // Past the sizes kept for this width, the one used longest ago is resized.
+        std::size_t kept = 0;
+        auto oldest = m_sized.end();
+        for (auto at = m_sized.lower_bound({outline, 0}); at != m_sized.end() && at->first.first == outline; ++at) {
+            ++kept;
+            if (oldest == m_sized.end() || at->second.used < oldest->second.used) oldest = at;
+        }
+        if (kept >= m_sizesKept && oldest != m_sized.end()) {
+            auto node = m_sized.extract(oldest);
+            if (TTF_SetFontSize(node.mapped().font.get(), pixelSize) != 0) return nullptr;
+            node.key() = key;
+            it = m_sized.insert(std::move(node)).position;
+        } else {
+            TTF_Font* f = Open(pixelSize);
+            if (!f) return nullptr;
+            if (outline > 0) TTF_SetFontOutline(f, outline);
+            it = m_sized.emplace(key, Sized{std::unique_ptr<TTF_Font, Closer>(f)}).first;
+        }
     }
-    Sized& entry = it->second;
-    if (entry.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(entry.font.get(), pixelSize) != 0) return nullptr;
-        entry.pixelSize = pixelSize;
-    }
-    return entry.font.get();
+    it->second.used = ++m_uses;
+    return it->second.font.get();
 }
 
 int Font::Ascent(int pixelSize) const

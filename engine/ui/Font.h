@@ -2,9 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -31,9 +35,10 @@ public:
     // True when the face has a glyph for c.
     bool HasGlyph(char32_t c) const;
 
-    // The face set to a pixel size, with an outline width. One instance per outline width is
-    // kept and resized on demand (a CJK face costs megabytes per instance); use the result
-    // at once, before asking for another size.
+    // The face set to a pixel size, with an outline width. A few sizes of each outline width
+    // are kept open, since resizing a face empties its glyph cache; a large face (a CJK face
+    // costs megabytes per instance) keeps one, resized on demand. Use the result at once,
+    // before asking for another size.
     TTF_Font* At(int pixelSize, int outline = 0) const;
     int Ascent(int pixelSize) const;
     int Descent(int pixelSize) const;
@@ -55,9 +60,12 @@ private:
     };
     struct Sized {
         std::unique_ptr<TTF_Font, Closer> font;
-        int pixelSize = 0;
+        std::uint64_t used = 0;
     };
-    mutable std::map<int, Sized> m_sized;  // by outline width
+    void KeepSizesFor(std::size_t faceBytes);
+    mutable std::map<std::pair<int, int>, Sized> m_sized;  // by outline width and pixel size
+    mutable std::uint64_t m_uses = 0;
+    std::size_t m_sizesKept = 1;  // per outline width
 };
 
 }  // namespace engine

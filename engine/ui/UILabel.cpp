@@ -135,9 +135,9 @@ void UILabel::SetMarkup(bool on)
 
 float UILabel::CurrentScale() const
 {
-    if (m_rootTree != Object::TreeVersion()) {
+    if (m_rootTree != GetObject().TreeStamp()) {
         m_root = UIRoot::Find(GetObject());
-        m_rootTree = Object::TreeVersion();
+        m_rootTree = GetObject().TreeStamp();
     }
     return m_root ? m_root->PixelsPerUnit() : 1.0f;
 }
@@ -281,7 +281,11 @@ void UILabel::Collect(DrawList& list)
 void UILabel::OnLateFrame()
 {
     UIWidget::OnLateFrame();
-    Refresh();
+    // A box that follows its text is laid out now, for what is placed by it; other labels
+    // rasterise when they are drawn or asked, so frames that draw nothing print no text.
+    const bool boxFollowsText =
+        m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_resizeCollider;
+    if (boxFollowsText) Refresh();
 }
 
 void UILabel::Load(const TemplateFields& fields)

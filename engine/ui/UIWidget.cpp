@@ -124,17 +124,17 @@ bool TargetCorners(Object& target, std::array<Vec3, 4>& out)
 
 bool UIWidget::ReadAnchorInputs(AnchorInputs& in)
 {
-    if (m_anchorTree != Object::TreeVersion()) {
-        m_anchorTree = Object::TreeVersion();
-        for (int i = 0; i < 4; ++i) {
-            AnchorTarget& found = m_anchorTargets[i];
-            found = {};
-            Object* target = m_anchors[i].target;
-            if (!target) continue;
-            if ((found.widget = target->GetComponent<UIWidget>())) continue;
-            if (const UIPanel* p = target->GetComponent<UIPanel>(); p && p->Clips()) found.clippingPanel = p;
-            else found.root = UIRoot::Find(*target);
-        }
+    for (int i = 0; i < 4; ++i) {
+        AnchorTarget& found = m_anchorTargets[i];
+        Object* target = m_anchors[i].target;
+        if (!target) continue;
+        if (found.target == target && found.tree == target->TreeStamp()) continue;
+        found = {};
+        found.target = target;
+        found.tree = target->TreeStamp();
+        if ((found.widget = target->GetComponent<UIWidget>())) continue;
+        if (const UIPanel* p = target->GetComponent<UIPanel>(); p && p->Clips()) found.clippingPanel = p;
+        else found.root = UIRoot::Find(*target);
     }
     const Transform& t = GetTransform();
     in.parent = t.Parent() ? t.Parent()->WorldStamp() : 0;

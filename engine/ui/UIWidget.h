@@ -114,8 +114,10 @@ private:
         std::array<float, 18> sizes{};
         bool operator==(const AnchorInputs&) const = default;
     };
-    // What each tied side's target is, found again once the tree changed.
+    // What each tied side's target is, found again once the target or the tree above it changed.
     struct AnchorTarget {
+        const Object* target = nullptr;
+        std::uint64_t tree = 0;
         const UIWidget* widget = nullptr;
         const UIPanel* clippingPanel = nullptr;
         const UIRoot* root = nullptr;
@@ -125,7 +127,6 @@ private:
     AnchorInputs m_anchorInputs;
     bool m_anchorsKnown = false;
     std::array<AnchorTarget, 4> m_anchorTargets{};
-    std::uint64_t m_anchorTree = 0;
     UIMesh m_mesh;
     std::vector<ScreenVertex> m_screen;
 };

@@ -16,6 +16,8 @@
 #include "engine/io/Template.h"
 #include "engine/io/TemplateFields.h"
 
+#include <utility>
+
 namespace {
 
 // Most effects sit in front of the pieces; booster and special-piece glows at their own depth.
@@ -45,6 +47,14 @@ void EffectManager::OnBegin()
     const engine::Template* prototype = engine::Template::Find(PF_DefaultEffect);
     if (prototype)
         pool->CreatePool(prototype, kDefaultEffectPool);
+    // As many as the longest chains of special pieces have had playing at once, made in the
+    // frames before play, so the first such chain builds none.
+    const std::pair<const std::string*, int> ahead[] = {
+        {&PF_TwinLineEffect, 36}, {&PF_DefaultPiece, 40}, {&PF_BombEffect, 12}, {&PF_SignEffect, 12},
+        {&PF_ItemSpecialEffect, 12}, {&PF_ItemChangeEffect, 4},
+    };
+    for (const auto& [path, count] : ahead)
+        pool->Reserve(*path, count);
 }
 
 void EffectManager::Load(const engine::TemplateFields& fields)

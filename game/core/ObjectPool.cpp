@@ -14,6 +14,8 @@
 namespace {
 
 ObjectPool* g_Instance = nullptr;
+// Reserved instances made in one frame: a beam effect costs tens of microseconds.
+constexpr int kReservedPerFrame = 2;
 
 } // namespace
 
@@ -62,24 +64,67 @@ engine::Object* ObjectPool::MakeInstance(const engine::Template& prototype)
     return object;
 }
 
+engine::Object* ObjectPool::MakeFree(const engine::Template& prototype)
+{
+    engine::Object* object = MakeInstance(prototype);
+    if (!object)
+        return nullptr;
+    object->SetActive(false);
+    object->SetParent(&GetObject(), false);
+    return object;
+}
+
 bool ObjectPool::CreatePool(const engine::Template* prototype, int initialPoolSize)
 {
     if (!prototype || objectPools.count(prototype))
         return false;
     objectPools[prototype].reserve(10);
-    for (int i = 0; i < initialPoolSize; ++i) {
-        engine::Object* object = MakeInstance(*prototype);
-        if (!object)
+    for (int i = 0; i < initialPoolSize; ++i)
+        if (!MakeFree(*prototype))
             break;
-        object->SetActive(false);
-        object->SetParent(&GetObject(), false);
-    }
     return true;
 }
 
 bool ObjectPool::CreatePool(const std::string& templatePath, int initialPoolSize)
 {
     return CreatePool(engine::Template::Find(templatePath), initialPoolSize);
+}
+
+void ObjectPool::Reserve(const engine::Template* prototype, int count)
+{
+    if (!prototype) {
+        Util::Debug::LogError("ObjectPool: no template to reserve instances of");
+        return;
+    }
+    m_Reserve.push_back({{}, prototype, count});
+}
+
+void ObjectPool::Reserve(const std::string& templatePath, int count)
+{
+    m_Reserve.push_back({templatePath, nullptr, count});
+}
+
+void ObjectPool::OnFrame()
+{
+    for (int made = 0; made < kReservedPerFrame && !m_Reserve.empty();) {
+        Reservation& next = m_Reserve.front();
+        if (!next.prototype) {
+            // Reading the template is this frame's share.
+            next.prototype = engine::Template::Find(next.path);
+            if (!next.prototype) {
+                Util::Debug::LogError("ObjectPool: no template " + next.path + " to reserve instances of");
+                m_Reserve.erase(m_Reserve.begin());
+            }
+            return;
+        }
+        auto it = objectPools.find(next.prototype);
+        const std::size_t have = it == objectPools.end() ? 0 : it->second.size();
+        if (have >= static_cast<std::size_t>(next.count) || !MakeFree(*next.prototype)) {
+            m_Reserve.erase(m_Reserve.begin());
+            continue;
+        }
+        ++made;
+    }
 }
 
 engine::Object* ObjectPool::GetObject(const engine::Template* prototype, engine::Object* parent)

@@ -29,6 +29,13 @@ public:
     bool CreatePool(const engine::Template* prototype, int initialPoolSize);
     bool CreatePool(const std::string& templatePath, int initialPoolSize);
 
+    // Asks that the template have count instances in all, made a few a frame from the next
+    // frame on: a burst of hand-outs later (a first long chain) finds them made.
+    void Reserve(const engine::Template* prototype, int count);
+    void Reserve(const std::string& templatePath, int count);
+    // True while reserved instances are still to be made.
+    bool Reserving() const { return !m_Reserve.empty(); }
+
     // An active instance of the template under parent, reused when one is free;
     // none for a missing template.
     engine::Object* GetObject(const engine::Template* prototype, engine::Object* parent);
@@ -66,6 +73,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
     void OnRelease() override;
 
 private:
@@ -77,6 +85,8 @@ private:
     // An inactive holder, so instances are built without running their hooks.
     engine::Object& Staging();
     engine::Object* MakeInstance(const engine::Template& prototype);
+    // A new free instance, inactive under the pool.
+    engine::Object* MakeFree(const engine::Template& prototype);
     static bool Alive(const Entry& entry);
     static void EndMotion(engine::Object& object);
     // Ends the object's motion, deactivates it and places it under the pool.
@@ -84,6 +94,12 @@ private:
 
     std::unordered_map<const engine::Template*, std::vector<Entry>> objectPools;
     std::unordered_map<std::uint64_t, std::uint32_t> m_Generations;
+    struct Reservation {
+        std::string path;  // read when its turn comes, when no template was given
+        const engine::Template* prototype;
+        int count;
+    };
+    std::vector<Reservation> m_Reserve;
     engine::Object* m_Staging = nullptr;
     std::uint64_t m_StagingId = 0;
 };

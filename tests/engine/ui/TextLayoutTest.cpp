@@ -1,3 +1,4 @@
+#include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Unicode.h"
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -71,6 +74,34 @@ TEST(FontLibrary, FindsFacesByFamilyAndAnswersGlyphQueries)
     // Fontconfig answers every query with something; a family that is not installed gives none.
     EXPECT_EQ(fonts.Family("No Such Family 42"), nullptr);
     EXPECT_EQ(fonts.File("/nonexistent/font.ttf"), nullptr);
+}
+
+TEST(FontLibrary, EverySizeAskedForIsTheSizeGiven)
+{
+    // More sizes and widths than a face keeps open, asked for in turn and again: each answer
+    // measures as the face opened afresh at that size does.
+    for (const char* family : {"Noto Sans", "Noto Sans CJK KR"}) {
+        Font* font = FontLibrary::Instance().Family(family);
+        ASSERT_NE(font, nullptr) << family;
+        const std::string& source = font->Source();
+        const std::size_t hash = source.rfind('#');
+        ASSERT_NE(hash, std::string::npos) << source;
+        auto measure = [](TTF_Font* f) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, "Score 80", &w, &h);
+            return std::pair{w, TTF_FontHeight(f)};
+        };
+        const int sizes[] = {12, 30, 18, 44, 24, 36, 12, 44, 30};
+        for (int round = 0; round < 2; ++round)
+            for (int size : sizes)
+                for (int outline : {0, 2}) {
+                    auto fresh = Font::OpenFile(source.substr(0, hash), std::stoi(source.substr(hash + 1)));
+                    ASSERT_TRUE(fresh);
+                    TTF_Font* kept = font->At(size, outline);
+                    ASSERT_NE(kept, nullptr);
+                    EXPECT_EQ(measure(kept), measure(fresh->At(size, outline))) << family << " " << size << "/" << outline;
+                }
+    }
 }
 
 TEST(TextLayout, MixedTextSplitsIntoRunsPerFace)

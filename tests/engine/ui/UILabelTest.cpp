@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace engine;
 
@@ -99,6 +100,43 @@ TEST_F(LabelFixture, AWordLongerThanTheBoxIsShrunkInsideItInEveryWrappingMode)
     label->SetText(tall);
     EXPECT_LE(label->PrintedSize().y, 30.5f);
     EXPECT_LE(label->PrintedSize().x, 200.5f);
+}
+
+TEST_F(LabelFixture, TextFollowsTheScaleOfTheRootItIsMovedUnder)
+{
+    label->SetText("Moves");
+    h.Step();
+    const float first = label->RenderScale();
+    // A root that shows twice the design height: half the pixels per unit.
+    Object& other = h.Create("other root");
+    UIRoot& half = other.AddComponent<UIRoot>();
+    half.SetCamera(camera);
+    half.SetManualSize(root->GetComponent<UIRoot>()->ManualWidth() * 2, root->GetComponent<UIRoot>()->ManualHeight() * 2);
+    Object& holder = h.Create("holder", root);
+    label->GetObject().SetParent(&holder, false);
+    h.Step();
+    EXPECT_FLOAT_EQ(label->RenderScale(), first);
+    // Moving an ancestor moves the label with it.
+    holder.SetParent(&other, false);
+    h.Step();
+    EXPECT_NEAR(label->RenderScale(), first / 2, first * 0.01f);
+}
+
+TEST_F(LabelFixture, AFixedBoxPrintsItsTextWhenDrawnOrAsked)
+{
+    label->SetOverflow(UILabel::Overflow::ShrinkContent);
+    label->SetSize(200, 40);
+    label->SetText("Score 10");
+    h.Step();
+    const int before = label->RenderCount();
+    for (int i = 0; i < 5; ++i) {
+        label->SetText("Score " + std::to_string(20 + i));
+        h.Step();
+    }
+    // Undrawn frames print nothing; asking for the layout prints the text it now holds, once.
+    EXPECT_EQ(label->RenderCount(), before);
+    EXPECT_EQ(label->Layout().Lines().at(0).text, "Score 24");
+    EXPECT_EQ(label->RenderCount(), before + 1);
 }
 
 TEST_F(LabelFixture, LinkIsFoundAtAWorldPoint)

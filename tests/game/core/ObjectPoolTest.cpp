@@ -120,6 +120,34 @@ TEST_F(ObjectPoolTest, FreeInstancesAreReusedAndBusyOnesAreNot)
     EXPECT_EQ(pool->Instances(piece).size(), 3u);
 }
 
+TEST_F(ObjectPoolTest, ReservedInstancesAreMadeAFewAFrameAndHandedOutLater)
+{
+    pool->GetObject(piece, field);
+    pool->Reserve(piece, 5);
+    pool->Reserve(effect, 3);
+    pool->Reserve("no/such/template", 4);
+    // Nothing is made in the asking frame, and no frame makes many.
+    EXPECT_EQ(pool->Instances(piece).size(), 1u);
+    std::size_t made = 1;
+    for (int frame = 0; frame < 20 && pool->Reserving(); ++frame) {
+        harness.Step();
+        const std::size_t now = pool->Instances(piece).size() + pool->Instances(effect).size();
+        EXPECT_LE(now - made, 2u);
+        made = now;
+    }
+    EXPECT_FALSE(pool->Reserving());
+    ASSERT_EQ(pool->Instances(piece).size(), 5u);
+    EXPECT_EQ(pool->Instances(effect).size(), 3u);
+    for (engine::Object* o : pool->Instances(effect)) {
+        EXPECT_FALSE(o->ActiveSelf());
+        EXPECT_EQ(o->Parent(), &pool->GetObject());
+    }
+    // The four free pieces are handed out before any new one is made.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(pool->GetObject(piece, field), nullptr);
+    EXPECT_EQ(pool->Instances(piece).size(), 5u);
+}
+
 TEST_F(ObjectPoolTest, RestoreEndsTweensAndTasks)
 {
     engine::Object* a = pool->GetObject(piece, field);
