@@ -82,17 +82,13 @@ void UIWidget::SetAnchor(Side side, Object* target, float relative, float absolu
 {
     m_anchors[static_cast<int>(side)] = UIAnchor{target, relative, absolute};
     m_anchorsKnown = false;
+    m_anchored = std::any_of(m_anchors.begin(), m_anchors.end(), [](const UIAnchor& a) { return a.target != nullptr; });
 }
 
 void UIWidget::SetAnchorOffset(Side side, float absolute)
 {
     m_anchors[static_cast<int>(side)].absolute = absolute;
     m_anchorsKnown = false;
-}
-
-bool UIWidget::IsAnchored() const
-{
-    return std::any_of(m_anchors.begin(), m_anchors.end(), [](const UIAnchor& a) { return a.target != nullptr; });
 }
 
 namespace {
@@ -327,7 +323,7 @@ void UIWidget::Load(const TemplateFields& fields)
         }
         if (a.contains("relative") && a["relative"].is_number()) anchor.relative = a["relative"].get<float>();
         if (a.contains("absolute") && a["absolute"].is_number()) anchor.absolute = a["absolute"].get<float>();
-        m_anchors[i] = anchor;
+        SetAnchor(static_cast<Side>(i), anchor.target, anchor.relative, anchor.absolute);
     }
     MarkChanged();
 }

@@ -57,7 +57,7 @@ public:
     const UIAnchor& Anchor(Side side) const { return m_anchors[static_cast<int>(side)]; }
     // Changes only the absolute offset of a tied side.
     void SetAnchorOffset(Side side, float absolute);
-    bool IsAnchored() const;
+    bool IsAnchored() const { return m_anchored; }
     // Moves and sizes the widget after its anchors.
     void UpdateAnchors();
 
@@ -105,6 +105,7 @@ private:
     Vec2 m_pivot{0.5f, 0.5f};
     Color m_color = Color::White();
     std::array<UIAnchor, 4> m_anchors{};
+    bool m_anchored = false;  // any side tied: most widgets have none
     std::uint64_t m_version = 1;
     // What the anchors were last worked out from: while none of it changes, neither does the
     // answer, and most interfaces stand still.

@@ -153,7 +153,7 @@ float Board::GetPanelDepth(PanelType type)
     return t > 0 ? t / 100.0f : t / 100.0f - 0.5f;
 }
 
-Board* Board::At(int x, int y) const
+inline Board* Board::At(int x, int y) const
 {
     MatchManager* mm = MatchMgr();
     return mm ? mm->GetBoard(x, y) : nullptr;
@@ -447,7 +447,8 @@ bool Board::IsNowItemDrop() const
 
 bool Board::IsCondItemDrop() const
 {
-    if (!IsPanelItemExist() || !IsPanelItemDrop())
+    // Asked of every cell a refill walks, every frame: one walk over the stack.
+    if (!All(m_listPanel, [](const Panel& p) { return p.ItemExist && p.ItemDrop; }))
         return false;
     if (!m_item)
         return true;

@@ -434,14 +434,6 @@ bool MatchManager::TryCrazyLevelColor(ColorType c) const
     return true;
 }
 
-Board* MatchManager::GetBoard(int x, int y) const
-{
-    if (x < 0 || x >= MatchDefine::MaxX || y < 0 || y >= MatchDefine::MaxY)
-        return nullptr;
-    std::size_t index = static_cast<std::size_t>(x + MatchDefine::MaxX * y);
-    return index < m_ListBoard.size() ? m_ListBoard[index] : nullptr;
-}
-
 ColorType MatchManager::GetRandomColor() const
 {
     int n = static_cast<int>(m_AppearColor.size());

@@ -2,6 +2,7 @@
 
 #include "game/board/Board.h"
 #include "game/core/BoardEnums.h"
+#include "game/core/MatchDefine.h"
 #include "game/core/Stage.h"
 #include "game/core/StateEnums.h"
 #include "game/match/steps/BaseStep.h"
@@ -123,7 +124,13 @@ public:
 
 
     // The cell of column x and row y, or none off the field.
-    Board* GetBoard(int x, int y) const;
+    Board* GetBoard(int x, int y) const
+    {
+        if (x < 0 || x >= MatchDefine::MaxX || y < 0 || y >= MatchDefine::MaxY)
+            return nullptr;
+        const auto index = static_cast<std::size_t>(x + MatchDefine::MaxX * y);
+        return index < m_ListBoard.size() ? m_ListBoard[index] : nullptr;
+    }
     // One of the stage's colours, leaving the eased colour out by m_CrazyColorProb.
     ColorType GetRandomColor() const;
     // All six colours from now on, without easing (the stage is cleared).

@@ -96,8 +96,13 @@ void MatchingStep::CheckRing()
 
 void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)
 {
-    for (int pass = static_cast<int>(ItemType::CondItem_Last); pass >= 0; --pass) {
-        for (Board* cell : boards) {
+    // Passes only clear flags, so the cells flagged now are all that a pass can look at.
+    m_Flagged.clear();
+    for (Board* cell : boards)
+        if (cell->IsMatchingCheck)
+            m_Flagged.push_back(cell);
+    for (int pass = static_cast<int>(ItemType::CondItem_Last); pass >= 0 && !m_Flagged.empty(); --pass) {
+        for (Board* cell : m_Flagged) {
             if (!cell->IsMatchingCheck || cell->IsDropAnim || cell->IsItemBrusting || !cell->IsNowItemMatch())
                 continue;
             cell->FindMatchesHorizontal(list_x);

@@ -48,6 +48,8 @@ public:
 
 private:
     int m_ChainPasses = 0;
+    // The cells flagged for a check when a pass over the field begins.
+    std::vector<Board*> m_Flagged;
 
     // Row partners, the examined cell, column partners.
     void BuildLineSet(Board* bd);
