@@ -192,7 +192,9 @@ void Item::SetBrustSound(bool snd) { m_BrustSound = snd; }
 void Item::OnTouchDown()
 {
     MatchManager* mm = MatchMgr();
-    if (!mm || mm->m_MatchState != MatchState::Playing || mm->m_StepType != StepType::Wait)
+    // While two pieces move the pair is theirs: another finger would hand their combination
+    // the wrong piece (the moved one then stays drawn over its partner's cell).
+    if (!mm || mm->m_MatchState != MatchState::Playing || mm->m_StepType != StepType::Wait || mm->isSwitching)
         return;
     if (OnClickItem.Count() > 0)
         OnClickItem.Raise(this);

@@ -124,6 +124,19 @@ struct SwapMotion {
     }
 };
 
+// A combination draws the moved piece over its partner's cell. When the partner's burst is
+// over and the piece still stands on its own cell untouched (nothing took it), it goes back
+// there: left where it was drawn, it would take the next touch aimed at the partner's cell.
+engine::Task ReturnUntakenPiece(Item* piece, Board* home, Board* partner)
+{
+    co_await engine::WaitFrame{};
+    co_await engine::WaitWhile{[partner] { return partner->IsItemBrusting; }};
+    if (home->m_item == piece && !home->IsItemBrusting && !home->IsDropAnim) {
+        piece->ResetPosition();
+        piece->GetTransform().SetLocalScale({1, 1, 1});
+    }
+}
+
 // Ends the tweens, tasks and delayed calls of an object tree.
 void EndMotion(engine::Object& object)
 {
@@ -640,10 +653,12 @@ engine::Task MatchManager::Co_Switching(Item* A, Item* B)
         }
         if (A->m_ItemType == ItemType::JellyMon)
             A->GetTransform().SetPosition(StartPos_A);
-        if (checkCombine_A)
+        if (checkCombine_A) {
             boardA->CombineBrust(B->m_ItemType);
-        else
+        } else {
             boardB->CombineBrust(A->m_ItemType);
+            StartTask(ReturnUntakenPiece(A, boardA, boardB));
+        }
         A->m_BrustEffect = false;
         A->m_BrustArround = false;
         AcceptMove(A, B, true);

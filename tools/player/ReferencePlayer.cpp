@@ -3,6 +3,9 @@
 #include "tests/support/AcceptedSwaps.h"
 #include "tests/support/MatchHarness.h"
 
+#include "game/ability/AbilityManager.h"
+#include "game/ability/EffectManager.h"
+#include "game/ability/EffectTemplateTypes.h"
 #include "game/board/Board.h"
 #include "game/board/Item.h"
 #include "game/board/Panel.h"
@@ -137,6 +140,20 @@ std::vector<int> GoalCells(const MatchManager& m)
     return out;
 }
 
+// A cell whose piece is drawn elsewhere than on the cell, if any.
+const Board* DrawnOffItsCell(const MatchManager& m)
+{
+    for (const Board* b : m.m_ListBoard) {
+        if (!b->m_item)
+            continue;
+        const engine::Vec3 at = b->m_item->GetTransform().Position();
+        const engine::Vec3 home = b->GetBoardPos();
+        if (std::abs(at.x - home.x) > 1e-3f || std::abs(at.y - home.y) > 1e-3f)
+            return b;
+    }
+    return nullptr;
+}
+
 int Closeness(const Swap& s, const std::vector<int>& goals)
 {
     int best = 99;
@@ -146,49 +163,83 @@ int Closeness(const Swap& s, const std::vector<int>& goals)
     return -best;
 }
 
-// Tries every swap on its own copy of the game (a forked child) and returns the best.
+// A copy of the game trying one swap, and the pipe its outcome comes back through.
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+// Runs one swap on a copy of the game (a forked child); false when no copy could be made just now.
+bool Fork(MatchHarness& h, const Swap& s, const std::vector<int>& initial, int maxFrames, std::uint32_t seed, Child& out)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        // The copy draws its refills from a stream of its own: the player sees where the
+        // pieces on the board go, not which pieces will fall in next.
+        engine::Random::Seed(seed);
+        h.Drag(s.ax, s.ay, s.bx, s.by);
+        Outcome o = Measure(h, initial, Settle(h, maxFrames));
+        const ssize_t written = write(fds[1], &o, sizeof o);
+        _exit(written == static_cast<ssize_t>(sizeof o) ? 0 : 1);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return false;
+    }
+    out = {pid, fds[0]};
+    return true;
+}
+
+// The copy's outcome once it is done (none settled when it died first).
+Outcome Collect(const Child& c)
+{
+    Outcome o;
+    if (read(c.fd, &o, sizeof o) != static_cast<ssize_t>(sizeof o))
+        o = Outcome{};
+    close(c.fd);
+    waitpid(c.pid, nullptr, 0);
+    return o;
+}
+
+// Tries every swap on its own copy of the game and returns the best. Every swap is tried
+// whatever the machine's load: a copy that cannot be made yet waits for the running ones, so
+// a play's moves never depend on how busy the machine was.
 std::optional<Swap> Choose(MatchHarness& h, const std::vector<Swap>& swaps, const std::vector<int>& initial, int maxFrames,
     std::uint32_t lookSeed)
 {
-    struct Child {
-        pid_t pid = -1;
-        int fd = -1;
-    };
-    std::vector<Child> children;
-    children.reserve(swaps.size());
+    constexpr std::size_t kInFlight = 16;
+    std::vector<Outcome> outcomes(swaps.size());
+    std::vector<std::pair<std::size_t, Child>> running;
     std::fflush(nullptr);
-    for (const Swap& s : swaps) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            break;
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            // The copy draws its refills from a stream of its own: the player sees where the
-            // pieces on the board go, not which pieces will fall in next.
-            engine::Random::Seed(lookSeed * 2654435761u + static_cast<std::uint32_t>(children.size()) * 40503u + 1u);
-            h.Drag(s.ax, s.ay, s.bx, s.by);
-            Outcome o = Measure(h, initial, Settle(h, maxFrames));
-            ssize_t written = write(fds[1], &o, sizeof o);
-            _exit(written == static_cast<ssize_t>(sizeof o) ? 0 : 1);
+    for (std::size_t i = 0; i < swaps.size();) {
+        Child c;
+        const std::uint32_t seed = lookSeed * 2654435761u + static_cast<std::uint32_t>(i) * 40503u + 1u;
+        if (running.size() < kInFlight && Fork(h, swaps[i], initial, maxFrames, seed, c)) {
+            running.emplace_back(i++, c);
+            continue;
         }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            break;
+        if (running.empty()) {
+            // Nothing of ours to wait for: the machine itself is out of processes for now.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
         }
-        children.push_back({pid, fds[0]});
+        outcomes[running.front().first] = Collect(running.front().second);
+        running.erase(running.begin());
     }
+    for (const auto& [i, c] : running)
+        outcomes[i] = Collect(c);
+
     std::optional<Swap> best;
     Outcome bestOutcome;
     const std::vector<int> goals = GoalCells(*h.match);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        Outcome o;
-        if (read(children[i].fd, &o, sizeof o) != static_cast<ssize_t>(sizeof o))
-            o = Outcome{};
+    for (std::size_t i = 0; i < swaps.size(); ++i) {
+        Outcome o = outcomes[i];
         o.closeness = Closeness(swaps[i], goals);
-        close(children[i].fd);
-        waitpid(children[i].pid, nullptr, 0);
         if (!best || Better(o, bestOutcome)) {
             best = swaps[i];
             bestOutcome = o;
@@ -245,6 +296,14 @@ PlayResult PlayStarted(MatchHarness& h, int number, std::uint32_t seed, const Re
         }
         refused.clear();
         ++r.movesUsed;
+        // The next move is aimed where the pieces are drawn: one drawn off its cell would take
+        // the finger to another piece.
+        if (const Board* off = Ended(m) ? nullptr : DrawnOffItsCell(m)) {
+            std::fprintf(stderr, "player: stage %d seed %u move %d: the piece of cell %d,%d is drawn off its cell\n%s\n",
+                number, seed, r.movesUsed, off->X, off->Y, h.BoardText().c_str());
+            r.broken = true;
+            break;
+        }
     }
     r.cleared = Cleared(m);
     r.movesLeft = r.cleared ? std::max(0, limit - r.movesUsed) : 0;
@@ -258,7 +317,21 @@ PlayResult PlayStarted(MatchHarness& h, int number, std::uint32_t seed, const Re
 template <class Start>
 PlayResult PlayWith(int number, std::uint32_t seed, const ReferencePlayer::Options& options, Start start)
 {
-    MatchHarness h(seed, options.dataFolder);
+    // Every play starts from a new player's store: fails saved by an earlier play would make
+    // the game ease the stage, and the play would depend on what the process played before.
+    std::filesystem::path store;
+    if (!options.dataFolder.empty()) {
+        store = options.dataFolder / "play";
+        std::error_code ignored;
+        std::filesystem::remove_all(store, ignored);
+        std::filesystem::create_directories(store, ignored);
+    }
+    MatchHarness h(seed, store);
+    // The game scene's ability and effect managers: without them a special piece or a
+    // combination only bursts itself.
+    RegisterEffectTemplateTypes();
+    h.engine.Create("Effects").AddComponent<EffectManager>();
+    h.engine.Create("Abilities").AddComponent<AbilityManager>();
     engine::Time::SetScale(options.timeScale);
     start(h);
     h.Play();
@@ -303,53 +376,82 @@ std::vector<PlayResult> PlayerPool::Run(const std::vector<Job>& jobs, int worker
     std::vector<PlayResult> results(jobs.size());
     if (jobs.empty())
         return results;
-    // The next job and the results live in memory the workers share with this process.
+    // The next job, the results and which plays finished live in memory the workers share
+    // with this process.
     struct Shared {
         std::atomic<std::size_t> next{0};
     };
-    const std::size_t bytes = sizeof(Shared) + sizeof(PlayResult) * jobs.size();
+    const std::size_t n = jobs.size();
+    const std::size_t bytes = sizeof(Shared) + sizeof(std::size_t) * n + sizeof(PlayResult) * n + n;
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         std::perror("player: shared memory");
         return results;
     }
     auto* shared = new (memory) Shared;
-    auto* slots = reinterpret_cast<PlayResult*>(static_cast<char*>(memory) + sizeof(Shared));
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
+    auto* order = reinterpret_cast<std::size_t*>(static_cast<char*>(memory) + sizeof(Shared));
+    auto* slots = reinterpret_cast<PlayResult*>(order + n);
+    auto* done = reinterpret_cast<unsigned char*>(slots + n);
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < n; ++i) {
         new (&slots[i]) PlayResult;
-        // A worker that dies leaves its job marked broken.
+        // A job no worker finished stays marked broken.
         slots[i].stage = jobs[i].stage;
         slots[i].seed = jobs[i].seed;
         slots[i].broken = true;
+        done[i] = 0;
+        pending.push_back(i);
     }
-    workers = std::max(1, std::min<int>(workers, static_cast<int>(jobs.size())));
-    std::vector<pid_t> pids;
-    std::fflush(nullptr);
-    for (int w = 0; w < workers; ++w) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            ReferencePlayer::Options own = options;
-            own.dataFolder = options.dataFolder / ("worker" + std::to_string(w));
-            std::error_code ignored;
-            std::filesystem::create_directories(own.dataFolder, ignored);
-            for (std::size_t i; (i = shared->next.fetch_add(1)) < jobs.size();) {
-                const auto start = std::chrono::steady_clock::now();
-                slots[i] = ReferencePlayer::Play(jobs[i].stage, jobs[i].seed, own);
-                if (options.progress) {
-                    const PlayResult& p = slots[i];
-                    std::fprintf(stderr, "play,%d,%u,%d,%d,%d,%d,%d,%.1f s\n", p.stage, p.seed, p.cleared, p.movesLeft,
-                        p.movesUsed, p.score, p.broken,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // A worker that dies takes its play with it; the plays left are played once more by
+    // new workers, so one lost process costs no play.
+    for (int round = 0; round < 2 && !pending.empty(); ++round) {
+        std::copy(pending.begin(), pending.end(), order);
+        shared->next = 0;
+        const int count = std::max(1, std::min<int>(workers, static_cast<int>(pending.size())));
+        std::vector<pid_t> pids;
+        std::fflush(nullptr);
+        for (int w = 0; w < count; ++w) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ReferencePlayer::Options own = options;
+                own.dataFolder = options.dataFolder / ("worker" + std::to_string(w));
+                std::error_code ignored;
+                std::filesystem::create_directories(own.dataFolder, ignored);
+                for (std::size_t k; (k = shared->next.fetch_add(1)) < pending.size();) {
+                    const std::size_t i = order[k];
+                    const auto start = std::chrono::steady_clock::now();
+                    slots[i] = ReferencePlayer::Play(jobs[i].stage, jobs[i].seed, own);
+                    done[i] = 1;
+                    if (options.progress) {
+                        const PlayResult& p = slots[i];
+                        std::fprintf(stderr, "play,%d,%u,%d,%d,%d,%d,%d,%.1f s\n", p.stage, p.seed, p.cleared, p.movesLeft,
+                            p.movesUsed, p.score, p.broken,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    }
                 }
+                _exit(0);
             }
-            _exit(0);
+            if (pid > 0)
+                pids.push_back(pid);
+            else
+                std::perror("player: worker");
         }
-        if (pid > 0)
-            pids.push_back(pid);
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (WIFSIGNALED(status))
+                std::fprintf(stderr, "player: a worker died of signal %d\n", WTERMSIG(status));
+        }
+        std::vector<std::size_t> left;
+        for (std::size_t i : pending)
+            if (!done[i]) {
+                left.push_back(i);
+                std::fprintf(stderr, "player: stage %d seed %u was not played to its end%s\n", jobs[i].stage, jobs[i].seed,
+                    round == 0 ? "; it is played again" : "");
+            }
+        pending = std::move(left);
     }
-    for (pid_t pid : pids)
-        waitpid(pid, nullptr, 0);
-    for (std::size_t i = 0; i < jobs.size(); ++i)
+    for (std::size_t i = 0; i < n; ++i)
         results[i] = slots[i];
     munmap(memory, bytes);
     return results;

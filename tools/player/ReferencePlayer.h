@@ -24,13 +24,14 @@ struct PlayResult {
 // Plays a stage headless through the real match controller, as a careful player would:
 // before each move every legal swap is tried on a copy of the running game (a forked
 // process), one move ahead, and the swap that gets furthest on the missions wins, then the
-// one that scores most. The game keeps globals, so one process plays one stage at a time.
+// one that scores most. The game keeps globals, so one process plays one stage at a time;
+// one after another, each play comes out as it would alone.
 class ReferencePlayer {
 public:
     struct Options {
         // Speeds the game's clock up; the moves and their outcomes stay those of the game.
         float timeScale = 8.0f;
-        // Where the player's preference store lives (one folder per process).
+        // Where the player's preference store lives (one folder per process; emptied for each play).
         std::filesystem::path dataFolder;
         // Stages are read from FOLDER/N.json when set, else the packed ones through the game's loader.
         std::filesystem::path stageFolder;

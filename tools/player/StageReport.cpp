@@ -3,9 +3,11 @@
 #include "tools/player/StageFeatures.h"
 
 #include "engine/io/Files.h"
+#include "engine/ui/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +248,34 @@ bool StageReport::ChartPicture(const std::vector<StageSummary>& summaries, const
     line(f.left, f.top + f.plotH, f.width - f.right, f.top + f.plotH, 0x444455, false);
     line(f.left, f.top, f.left, f.top + f.plotH, 0x444455, false);
     line(f.width - f.right, f.top, f.width - f.right, f.top + f.plotH, 0x444455, false);
+
+    // The labels the SVG has; without an installed face the picture keeps only its lines.
+    engine::FontLibrary::EnsureInit();
+    engine::Font* face = engine::FontLibrary::Instance().Default();
+    // Anchor: 0 starts the text at x, 1 centres it, 2 ends it there; y is the baseline.
+    auto text = [&](double x, double y, const std::string& words, std::uint32_t rgb, int size, int anchor) {
+        TTF_Font* font = face ? face->At(size) : nullptr;
+        if (!font)
+            return;
+        const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn(TTF_RenderUTF8_Blended(font, words.c_str(), colour), SDL_FreeSurface);
+        if (!drawn)
+            return;
+        SDL_Rect at{static_cast<int>(x - drawn->w * anchor / 2.0), static_cast<int>(y) - TTF_FontAscent(font), drawn->w, drawn->h};
+        SDL_BlitSurface(drawn.get(), nullptr, image.get(), &at);
+    };
+    for (std::size_t c = 0; c < chapterStarts.size(); ++c)
+        text(f.X(chapterStarts[c]) + 3, f.top - 6, std::to_string(c + 1), 0x666677, 10, 0);
+    for (int i = 0; i <= 4; ++i) {
+        text(f.left - 6, f.Y(i / 4.0) + 4, std::to_string(i * 25) + "%", 0x1b5fb8, 12, 2);
+        text(f.width - f.right + 6, f.Y(i / 4.0) + 4, Fixed(f.maxLeft * i / 4, 0), 0xc2571a, 12, 0);
+    }
+    for (int st = 1; st <= f.last; st += (f.last > 100 ? 20 : 5) - (st == 1 ? 1 : 0))
+        text(f.X(st), f.height - f.bottom + 16, std::to_string(st), 0x222222, 12, 1);
+    text(f.left, 18, "clear rate", 0x1b5fb8, 15, 0);
+    text(f.left + 90, 18, "moves left when cleared", 0xc2571a, 15, 0);
+    text(f.left + 290, 18, "numbered bands: chapters; dashed: 30 % for every stage, 80 % for the first 20", 0x666677, 13, 0);
+    text(f.width / 2, f.height - 12, "stage", 0x222222, 12, 1);
     return IMG_SavePNG(image.get(), file.c_str()) == 0;
 }
 

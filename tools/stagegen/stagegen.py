@@ -5,6 +5,8 @@
     stagegen.py --tune CSV      moves the move limits in tuning.txt towards the clear rates
                                 each stage should have, from the reference player's plays
                                 (stageplayer --csv), then writes every stage again
+    stagegen.py --check         writes nothing; names every stage file that differs from what
+                                the plan would write (hand edits the generator would lose)
 
 Every stage comes from its group's mechanics and mission, its place in its chapter (the
 later, the harder) and its number (the random seed), so the same plan gives the same stages.
@@ -493,7 +495,8 @@ MISSION_FLAGS = {"OrderN": "isOrderNMission", "OrderS": "isOrderSMission", "Wafe
 # Tokens: . piece  # hole  B2 bread (layers)  L1 lolly cage  I1 ice cage  W1 wafer  D donut
 #         S spiral  T time bomb  F fixed block  X1 cracker (colour)  O1 bottle  J jam  C1 ice cream
 #         R1 tree  M magic colour  G ring  Y mystery  H chameleon  K key  h ghost  m jelly monster
-#         v1 warp entrance (pair)  ^1 warp exit (pair)
+#         v1 warp entrance (pair)  ^1 warp exit (pair)  - line across  | line down
+#         r y g b p o a piece of that colour (a tutorial's first moves need them where they are)
 # An entry is (board, colours) or (board, colours, finish, missions): finish(board) adds what a
 # token cannot draw (drop directions, belts, shapes of several cells), missions replace the
 # group's own.
@@ -532,8 +535,13 @@ def intro_stele(b):
 OPEN_FIELD = ("# . . . . . . . #\n" + ". . . . . . . . .\n" * 7 + "# . . . . . . . #")
 
 INTROS = {
-    1: ("# # . . . . . # #\n# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-        ". . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #\n# # . . . . . # #", 4),
+    # The tutorial's first swap and the matches that follow it are fixed: every colour is set.
+    1: ("# # y r b g r # #\n# b g y g g y y #\nr y b y y r r g g\nb b y r r b r g y\nr r y g r r y b r\n"
+        "y b r y b r b g r\nr r y b g g y g b\n# y g y y g r b #\n# # b r g b y # #", 4),
+    # The tutorial's swap makes the first line piece: four reds in a row.
+    21: ("# . . . . . . . #\n. . . . . . . . .\n. . . . r . . . .\n. . r r b r . . .\n. . . . . . . . .\n"
+         ". . . . | . - . .\n. . . . . . . . .\n. . . . . . - . .\n# . . . . . . . #", 4, None,
+         [("OrderS", "Line", 2)]),
     61: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
          ". . B1 B1 . B1 B1 . .\n. . B1 B1 . B1 B1 . .\n. . . . . . . . .\n# . . . . . . . #", 5),
     71: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . L1 . L1 . L1 . .\n"
@@ -579,7 +587,10 @@ TOKENS = {
     "H": lambda b, i, n: b.piece(i, "Chameleon"), "K": lambda b, i, n: b.piece(i, "Key"),
     "h": lambda b, i, n: b.piece(i, "Ghost", "None"), "m": lambda b, i, n: b.piece(i, "JellyMon"),
     "v": lambda b, i, n: b.cover(i, "Warp_In", n, n), "^": lambda b, i, n: b.cover(i, "Warp_Out", n, n),
+    "-": lambda b, i, n: b.piece(i, "Line_X"), "|": lambda b, i, n: b.piece(i, "Line_Y"),
 }
+for letter, colour in zip("rygbpo", COLOURS):
+    TOKENS[letter] = lambda b, i, n, colour=colour: b.piece(i, "Normal", colour)
 
 
 def draw(b, art):
@@ -732,46 +743,68 @@ def target_rate(n, t):
     return 0.92 - 0.42 * t
 
 
+# The fewest moves a stage gets: the first stages leave a new player room to look around, a
+# chapter's first stages a few moves to try what it brings; its last may be short puzzles.
+MIN_MOVES_FIRST = 15
+
+
+def min_moves(n, t):
+    return MIN_MOVES_FIRST if n <= 20 else int(round(8 - 3 * t))
+
+
 def tune(chapters, csv_path):
+    """Sets each stage's move limit so that the reference player clears it as often as
+    target_rate asks. The player's moves do not depend on the limit (it looks one move ahead,
+    and every swap that does not finish fails alike on the last move), so a play cleared in m
+    moves is cleared under any limit of m or more: the limit is the fewest moves that lets the
+    wanted share of the plays through. Plays made with generous limits give the most to go on;
+    a stage cleared too rarely even so gets more moves, to be played again."""
     plays = {}
     for line in open(csv_path, encoding="utf-8"):
         if line.startswith("stage"):
             continue
         stage, seed, cleared, left, used, score, broken = line.strip().split(",")
-        plays.setdefault(int(stage), []).append((int(cleared), int(left)))
+        plays.setdefault(int(stage), []).append((int(cleared), int(used), int(left) + int(used)))
     moves = read_tuning()
     for n, t, mech, goals in stages_of(chapters):
         if n not in plays:
             continue
-        rate = sum(c for c, _ in plays[n]) / len(plays[n])
-        left = [l for c, l in plays[n] if c]
-        current = moves.get(n, default_moves(t, goals))
+        needed = sorted(used for cleared, used, _ in plays[n] if cleared)
+        # The limit the plays had (moves used and moves left add up to it).
+        current = max(limit for _, _, limit in plays[n])
         want = target_rate(n, t)
-        if rate < want:
-            # The further below, the more moves; a stage nobody clears gets many.
-            # More moves stop helping a stage that hangs on luck: past MAX_MOVES it needs another board.
+        through = -(-int(want * 100) * len(plays[n]) // 100)
+        if through <= len(needed):
+            moves[n] = min(MAX_MOVES, max(needed[through - 1], min_moves(n, t)))
+        else:
+            rate = len(needed) / len(plays[n])
             moves[n] = min(MAX_MOVES, current + (6 if rate == 0 else 4 if rate < want - 0.4 else 2 if rate < want - 0.2 else 1))
-        elif rate >= want + 0.05 and left:
-            # Spare moves the player never needed: take some back, never below what it used.
-            spare = sorted(left)[len(left) // 4]
-            moves[n] = max(current - max(1, min(spare // 2, 6)), 8)
     write_tuning(moves)
 
 
 def main():
     chapters = read_plan(os.path.join(HERE, "plan.txt"))
+    check = sys.argv[1:] == ["--check"]
     if len(sys.argv) == 3 and sys.argv[1] == "--tune":
         tune(chapters, sys.argv[2])
-    elif len(sys.argv) != 1:
+    elif len(sys.argv) != 1 and not check:
         sys.exit(__doc__)
     moves = read_tuning()
+    differ = []
     for n, t, mech, goals in stages_of(chapters):
         b, colours, missions = make_stage(n, t, mech, goals)
         path = os.path.join(STAGES, "%d.json" % n)
-        old = json.load(open(path, encoding="utf-8")) if os.path.exists(path) else {}
-        d = stage_json(n, b, colours, missions, moves.get(n, default_moves(t, missions)), old)
+        text = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        old = json.loads(text) if text else {}
+        made = format_stage(stage_json(n, b, colours, missions, moves.get(n, default_moves(t, missions)), old))
+        if check:
+            if made != text:
+                differ.append(n)
+            continue
         with open(path, "w", encoding="utf-8") as out:
-            out.write(format_stage(d))
+            out.write(made)
+    if differ:
+        sys.exit("stagegen: the plan does not write these stages as they stand: " + " ".join(map(str, differ)))
 
 
 def format_stage(d):

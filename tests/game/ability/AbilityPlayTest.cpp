@@ -181,3 +181,42 @@ TEST_F(AbilityPlay, ARestartDuringAnAbilityLeavesTheNewBoardAlone)
     EXPECT_EQ(h.match->SpecialEffect, 0);
     EXPECT_EQ(ability->HoldCount(), 0);
 }
+
+// A normal piece swapped onto a rainbow that has another rainbow beside it, with or without a
+// second finger landing on another piece while the two move: the rainbow takes the moved
+// piece's colour, the other rainbow stays, and once the board is at rest every piece is drawn
+// on its own cell (a wrong colour left the moved piece standing over the rainbow's cell).
+TEST_F(AbilityPlay, ANormalPieceOntoARainbowBesideAnotherRainbowEndsOnItsCells)
+{
+    struct Case {
+        int rx, ry;
+        // The cell a second finger presses during the swap, if any.
+        int tx = -1, ty = -1;
+    };
+    // The moved piece comes in from the side, so nothing falls onto the cell it leaves.
+    const Case cases[] = {{5, 4}, {4, 3}, {4, 5}, {5, 4, 5, 4}, {4, 3, 5, 5}, {4, 5, 2, 2}};
+    for (const Case& c : cases) {
+        std::string what = "other rainbow at " + std::to_string(c.rx) + "," + std::to_string(c.ry);
+        if (c.tx >= 0)
+            what += ", " + std::to_string(c.tx) + "," + std::to_string(c.ty) + " pressed during the swap";
+        SCOPED_TRACE(what);
+        h.SetBoardText(RedOnCheckerboard({}));
+        h.Step(2);
+        Put(3, 4, T::Normal, ColorType::RED);
+        Put(4, 4, T::Rainbow, ColorType::None);
+        Put(c.rx, c.ry, T::Rainbow, ColorType::None);
+        const int moves = h.match->m_CSD->limit_Move;
+        SwapByTouch(h, 3, 4, 4, 4);
+        if (c.tx >= 0) {
+            h.Step();
+            h.Cell(c.tx, c.ty)->m_item->OnTouchDown();
+        }
+        ASSERT_GE(StepUntilWait(h, 3600), 0) << what << " never came to rest:\n" << h.BoardText();
+        EXPECT_EQ(h.match->m_CSD->limit_Move, moves - 1);
+        // Only the cells of the moved colour emptied: the other rainbow stands where it stood,
+        // or one lower when it stood over the rainbow that went.
+        const Item* other = h.Cell(c.rx, c.ry == 3 ? 4 : c.ry)->m_item;
+        EXPECT_TRUE(other && other->m_ItemType == T::Rainbow) << h.BoardText();
+        ExpectAtRest(what);
+    }
+}

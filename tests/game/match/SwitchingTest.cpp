@@ -1,3 +1,4 @@
+#include "tests/game/match/MoveTestSupport.h"
 #include "tests/support/MatchHarness.h"
 #include "tests/support/RecordingTutorial.h"
 
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -54,6 +57,19 @@ public:
             Complete();
     }
 };
+
+// Every piece stands drawn on its own cell, where a touch aimed at the cell finds it.
+void ExpectDrawnOnTheirCells(const MatchHarness& h)
+{
+    for (const Board* cell : h.match->m_ListBoard) {
+        if (!cell->m_item || !cell->m_item->GetObject().ActiveInHierarchy())
+            continue;
+        const engine::Vec3 at = cell->m_item->GetTransform().Position();
+        const engine::Vec3 home = cell->GetBoardPos();
+        EXPECT_TRUE(std::abs(at.x - home.x) < 1e-3f && std::abs(at.y - home.y) < 1e-3f)
+            << "the piece of cell " << cell->X << "," << cell->Y << " is drawn at " << at.x << "," << at.y;
+    }
+}
 
 class Switching : public testing::Test {
 protected:
@@ -315,6 +331,27 @@ TEST_P(CombinationTable, TakesTheCombinationPath)
     const engine::Vec3 expected = c.aType == ItemType::JellyMon ? homeA : homeB;
     EXPECT_NEAR(at.x, expected.x, 1e-4f);
     EXPECT_NEAR(at.y, expected.y, 1e-4f);
+    // A moved piece the combination did not take goes back to its cell once the board rests.
+    h.Step(300);
+    ExpectDrawnOnTheirCells(h);
+}
+
+// A normal piece dragged onto a rainbow whose combination cannot take it (no ability runs
+// here): the rainbow goes, the normal piece is drawn back on its own cell, not left over the
+// rainbow's, where the next drag aimed at that cell would pick it up.
+TEST_F(Switching, ANormalPieceOnARainbowThatDoesNotTakeItGoesBackToItsCell)
+{
+    for (auto [ax, ay, bx, by] : {std::array{2, 2, 3, 2}, std::array{4, 4, 4, 5}, std::array{6, 3, 5, 3}}) {
+        SCOPED_TRACE(std::to_string(ax) + "," + std::to_string(ay) + " onto " + std::to_string(bx) + "," + std::to_string(by));
+        h.SetBoardText(kQuietBoard);
+        h.Step(10);
+        h.Cell(bx, by)->GenItem(ItemType::Rainbow, ColorType::None, false, false);
+        h.Step(2);
+        Item* moved = h.Cell(ax, ay)->m_item;
+        h.match->Switching(moved, h.Cell(bx, by)->m_item);
+        h.Step(300);
+        ExpectDrawnOnTheirCells(h);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CombinationTable,
