@@ -138,3 +138,13 @@ Stage GameScene::SpecialHeavyStage()
             stage.items[static_cast<size_t>(i)] = specials[(i / 3 + i) % 5];
     return stage;
 }
+
+std::unique_ptr<engine::SdlBackend> GameScene::OpenWindow(const std::filesystem::path& dataFolder)
+{
+    engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    engine::Device::SetDataFolder(dataFolder);
+    engine::SdlBackend::Options options;
+    options.width = 720;
+    options.height = 1280;
+    return engine::SdlBackend::Create(options);
+}

@@ -4,9 +4,11 @@
 #include "game/match/MatchManager.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -47,4 +49,7 @@ struct GameScene {
     // A full field in five colours where two of every three pieces are special, spawning
     // everywhere, with a goal no move finishes.
     static Stage SpecialHeavyStage();
+    // A real 720 x 1280 window over the packed resources, keeping the player's data in
+    // dataFolder; none without a display.
+    static std::unique_ptr<engine::SdlBackend> OpenWindow(const std::filesystem::path& dataFolder);
 };

@@ -59,12 +59,7 @@ void BM_WindowMemory(benchmark::State& state)
         }
         state.counters["cold_start_peak_MiB"] = cold.peakMiB;
 
-        engine::Resources::SetRoot(THREEMATCH_RES_DIR);
-        engine::Device::SetDataFolder(home / "data");
-        engine::SdlBackend::Options options;
-        options.width = 720;
-        options.height = 1280;
-        auto backend = engine::SdlBackend::Create(options);
+        auto backend = GameScene::OpenWindow(home / "data");
         if (!backend) {
             state.SkipWithError("no display: run it under xvfb-run -a");
             break;

@@ -64,13 +64,8 @@ void BM_WindowFrames(benchmark::State& state)
     const fs::path cache = fs::temp_directory_path() / ("threematch-bench-cache-" + std::to_string(::getpid()));
     for (auto _ : state) {
         fs::remove_all(cache);
-        engine::Resources::SetRoot(THREEMATCH_RES_DIR);
-        engine::Device::SetDataFolder(cache / "data");
         auto start = Clock::now();
-        engine::SdlBackend::Options options;
-        options.width = 720;
-        options.height = 1280;
-        auto backend = engine::SdlBackend::Create(options);
+        auto backend = GameScene::OpenWindow(cache / "data");
         if (!backend) {
             state.SkipWithError("no display: run it under xvfb-run -a");
             return;
