@@ -47,3 +47,53 @@ TEST(BackdropEdge, MaskPartlyOffScreenStillCovers)
     EXPECT_EQ(capture.Pixel(camera.WorldToScreen({1.0f, 0, 0})), green) << "the mask inside";
     EXPECT_EQ(capture.Pixel(camera.WorldToScreen({0, 0, 0})), red) << "between them";
 }
+
+// A mask whose corners fall between pixels and whose rectangle crosses the software renderer's
+// cutting lines: every piece shows the frame below, with no line of the cover between pieces.
+TEST(BackdropEdge, MaskCutAcrossGridLinesShowsNoSeam)
+{
+    EngineHarness harness(600, 600);
+    FrameCapture capture(harness);
+    capture.Renderer().SetClearColor({0, 0, 0, 1});
+    // 100 pixels to the unit; the screen's centre is at 300 px, world 0.
+    Camera& camera = harness.AddCamera("camera", 0, 3.0f);
+    capture.AddAtlas("seam_green", {{"green", FrameCapture::SolidSvg("#00ff00")}});
+    capture.AddAtlas("seam_red", {{"red", FrameCapture::SolidSvg("#ff0000")}});
+    auto sprite = [&](const char* atlas, const char* name, int order) {
+        auto& sr = harness.Create(name).AddComponent<SpriteRenderer>();
+        sr.SetSprite(atlas, name);
+        sr.SetSortingOrder(order);
+        sr.GetTransform().SetLocalScale({7, 7, 1});
+    };
+    sprite("seam_green", "green", -1); // beneath
+    sprite("seam_red", "red", 0);      // the cover the mask cuts through
+    struct Corner {
+        float x, y; // lower-left, in units
+    };
+    for (const Corner& at : {Corner{-0.853f, -0.617f}, Corner{-0.5f, -0.5f}, Corner{-0.6012f, -0.2093f}, Corner{-1.0137f, -0.3311f}, Corner{-0.777f, -0.9f}}) {
+        SCOPED_TRACE(at.x);
+        Object& o = harness.Create("mask");
+        o.GetTransform().SetPosition({at.x, at.y, -1});
+        auto& mr = o.AddComponent<MeshRenderer>();
+        Mesh m;
+        m.vertices = {{0, 0, 0}, {1.163f, 0, 0}, {0, 1.163f, 0}, {1.163f, 1.163f, 0}};
+        m.triangles = {0, 3, 1, 2, 3, 0};
+        mr.SetOwnedMesh(std::make_unique<Mesh>(m));
+        mr.SetMask(0);
+        mr.SetSortingOrder(1);
+        harness.Step();
+        const Vec2 lo = camera.WorldToScreen({at.x, at.y + 1.163f, 0});
+        const Vec2 hi = camera.WorldToScreen({at.x + 1.163f, at.y, 0});
+        ASSERT_LT(lo.x, 256.0f);
+        ASSERT_GT(hi.x, 256.0f);
+        // Every pixel wholly inside the mask shows the green below.
+        const FrameCapture::Rgba green{0, 255, 0, 255};
+        int covered = 0;
+        for (int y = static_cast<int>(lo.y) + 1; y + 1 < static_cast<int>(hi.y); ++y)
+            for (int x = static_cast<int>(lo.x) + 1; x + 1 < static_cast<int>(hi.x); ++x)
+                covered += capture.Pixel(x, y) != green;
+        EXPECT_EQ(covered, 0) << "pixels of the cover inside the mask";
+        o.Destroy();
+        harness.Step();
+    }
+}
