@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/task/TaskRunner.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UILabel.h"
 
 #include <algorithm>
@@ -165,11 +166,16 @@ void Engine::RunFrame()
 
     // Screens and effects free a lot at once; a few seconds on, that goes back to the system
     // (a millisecond or two, so not every frame), and so do the pictures of screens left.
+    // After a screen change the pass runs at once, so only what the new screen draws in the
+    // next second counts as in use at the pass that follows.
     constexpr double kReleaseEvery = 5.0;
-    if (real - m_lastRelease >= kReleaseEvery) {
-        m_lastRelease = real;
+    constexpr double kSettleAfterChange = 1.0;
+    if (m_releaseSoon || real - m_lastRelease >= kReleaseEvery) {
+        m_lastRelease = m_releaseSoon ? real - kReleaseEvery + kSettleAfterChange : real;
+        m_releaseSoon = false;
         Atlas::ReleaseIdlePages();
         UILabel::ReleaseIdleTextures();
+        FontLibrary::Instance().ReleaseIdleSizes();
         Memory::ReleaseFreed();
     }
 }

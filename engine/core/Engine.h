@@ -55,6 +55,9 @@ public:
 
     // Runs one frame of the fixed step.
     void RunFrame();
+    // After a screen change: what the old screen alone drew goes about a second later,
+    // once the new one has drawn what it shows, rather than at the next idle releases.
+    void ReleaseAfterChange() { m_releaseSoon = true; }
     // The part of the frame now running.
     Phase CurrentPhase() const { return m_phase; }
 
@@ -147,6 +150,7 @@ private:
     Phase m_phase = Phase::Idle;
     bool m_inFrame = false;
     double m_lastRelease = 0; // real time the freed heap was last handed back
+    bool m_releaseSoon = false;
     bool m_quit = false;
     bool m_shuttingDown = false;
 };

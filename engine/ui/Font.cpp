@@ -113,6 +113,12 @@ TTF_Font* Font::At(int pixelSize, int outline) const
     return it->second.font.get();
 }
 
+void Font::ReleaseIdleSizes()
+{
+    std::erase_if(m_sized, [this](const auto& entry) { return entry.second.used <= m_usesAtRelease; });
+    m_usesAtRelease = m_uses;
+}
+
 int Font::Ascent(int pixelSize) const
 {
     TTF_Font* f = At(pixelSize);

@@ -44,6 +44,9 @@ public:
     int Descent(int pixelSize) const;
     int LineHeight(int pixelSize) const;
 
+    // Closes the sizes not asked for since the last call: each holds its glyphs' bitmaps.
+    void ReleaseIdleSizes();
+
 private:
     Font() = default;
     TTF_Font* Open(int pixelSize) const;
@@ -65,6 +68,7 @@ private:
     void KeepSizesFor(std::size_t faceBytes);
     mutable std::map<std::pair<int, int>, Sized> m_sized;  // by outline width and pixel size
     mutable std::uint64_t m_uses = 0;
+    std::uint64_t m_usesAtRelease = 0;
     std::size_t m_sizesKept = 1;  // per outline width
 };
 

@@ -39,6 +39,14 @@ constexpr TextScript kFallbackOrder[] = {TextScript::Latin, TextScript::Han, Tex
 
 }  // namespace
 
+void FontLibrary::ReleaseIdleSizes()
+{
+    for (auto& [key, font] : m_files)
+        if (font) font->ReleaseIdleSizes();
+    for (auto& [key, font] : m_resources)
+        if (font) font->ReleaseIdleSizes();
+}
+
 FontLibrary& FontLibrary::Instance()
 {
     static FontLibrary library;

@@ -34,6 +34,9 @@ public:
     // any face of the fallback list that has it; preferred (or the default) when none does.
     Font* Pick(char32_t c, Font* preferred, TextScript han = TextScript::Han);
 
+    // Closes every face's sizes that nothing asked for since the last call.
+    void ReleaseIdleSizes();
+
     // The regional style for Han characters in a text: Japanese with kana, Korean with hangul.
     static TextScript HanContext(const std::u32string& text);
 

@@ -205,6 +205,8 @@ void GameManager::SetGameState(GAMESTATE state)
         Util::Debug::LogWarning("GameManager: no screen root for " + std::string(engine::EnumName(state).value_or("?")));
     if (m_CrruntUI)
         m_CrruntUI->StartUI();
+    if (engine::Engine* running = engine::Engine::Current(); running && m_CrruntUI != previous)
+        running->ReleaseAfterChange();
 }
 
 GAMESTATE GameManager::GetGameState() const

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 
@@ -243,7 +244,8 @@ TEST_F(LabelFixture, TextureOfARendererThatIsGoneIsNotUsed)
 }
 
 // A label a screen no longer shows gives its printed text back at the next release and
-// prints it again, the same, when shown; one still shown keeps its text.
+// prints it again, the same, when shown (from a face whose sizes were closed meanwhile);
+// one still shown keeps its text.
 TEST_F(LabelFixture, AnUndrawnLabelLetsGoOfItsTextAndPrintsItAgainWhenShown)
 {
     FrameCapture capture(h);
@@ -269,6 +271,9 @@ TEST_F(LabelFixture, AnUndrawnLabelLetsGoOfItsTextAndPrintsItAgainWhenShown)
     EXPECT_FALSE(hidden.HoldsPrintedText()) << "not drawn since the last release";
     EXPECT_TRUE(label->HoldsPrintedText()) << "drawn every frame";
 
+    // The faces' sizes nothing asked for go too; the text prints the same from a face opened again.
+    FontLibrary::Instance().ReleaseIdleSizes();
+    FontLibrary::Instance().ReleaseIdleSizes();
     const int renders = hidden.RenderCount();
     hidden.GetObject().SetActive(true);
     h.Step();
