@@ -10,11 +10,14 @@ Transform* Transform::Parent() const
     return p ? &p->GetTransform() : nullptr;
 }
 
-Mat4 Transform::WorldMatrix() const
+const Mat4& Transform::WorldMatrix() const
 {
     if (!m_worldValid) {
         Transform* p = Parent();
-        m_world = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        if (p)
+            m_world = p->WorldMatrix() * LocalMatrix();
+        else
+            m_world = LocalMatrix();
         m_worldValid = true;
         static std::uint64_t stamps = 0;
         m_worldStamp = ++stamps;

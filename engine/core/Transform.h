@@ -37,8 +37,8 @@ public:
 
     // Local to parent.
     Mat4 LocalMatrix() const { return Mat4::TRS(m_position, m_euler, m_scale); }
-    // Local to world.
-    Mat4 WorldMatrix() const;
+    // Local to world; kept here, so it stays valid until this transform or one above changes.
+    const Mat4& WorldMatrix() const;
     // A point of this object's space in the world.
     Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
     // A world point in this object's space.
