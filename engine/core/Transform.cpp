@@ -25,12 +25,23 @@ const Mat4& Transform::WorldMatrix() const
     return m_world;
 }
 
+const Mat4& Transform::WorldInverse() const
+{
+    if (!m_inverseValid || !m_worldValid) {
+        if (!m_inverse) m_inverse = std::make_unique<Mat4>();
+        *m_inverse = WorldMatrix().Inverse();
+        m_inverseValid = true;
+    }
+    return *m_inverse;
+}
+
 void Transform::Invalidate()
 {
     // A kept matrix below means every one above it is kept too; one already forgotten means
     // the whole branch below it is.
     if (!m_worldValid) return;
     m_worldValid = false;
+    m_inverseValid = false;
     for (size_t i = 0; i < m_object->ChildCount(); ++i)
         m_object->Child(i)->GetTransform().Invalidate();
 }
@@ -44,7 +55,7 @@ Vec3 Transform::Position() const
 void Transform::SetPosition(const Vec3& world)
 {
     Transform* p = Parent();
-    SetLocalPosition(p ? p->WorldMatrix().Inverse().MultiplyPoint(world) : world);
+    SetLocalPosition(p ? p->WorldInverse().MultiplyPoint(world) : world);
 }
 
 } // namespace engine
