@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <cstring>
+
 namespace engine {
 
 Mat4 Mat4::Translation(const Vec3& t)
@@ -60,15 +62,19 @@ Mat4 Mat4::TRS(const Vec3& t, const Vec3& eulerDegrees, const Vec3& s)
 
 Mat4 Mat4::operator*(const Mat4& o) const
 {
-    // Column by column, four rows at once; each element sums its terms in the same order.
+    // Column by column, four rows at once; each element sums its terms in the same order
+    // (from zero, k = 0 to 3) as a row-by-column loop would.
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
     Mat4 r;
     for (int col = 0; col < 4; ++col) {
-        float acc[4] = {0, 0, 0, 0};
-        for (int k = 0; k < 4; ++k) {
-            const float f = o.m[col * 4 + k];
-            for (int row = 0; row < 4; ++row) acc[row] += m[k * 4 + row] * f;
-        }
-        for (int row = 0; row < 4; ++row) r.m[col * 4 + row] = acc[row];
+        const float* f = o.m + col * 4;
+        Column acc = Column{} + a[0] * f[0];
+        acc += a[1] * f[1];
+        acc += a[2] * f[2];
+        acc += a[3] * f[3];
+        std::memcpy(r.m + col * 4, &acc, sizeof acc);
     }
     return r;
 }
