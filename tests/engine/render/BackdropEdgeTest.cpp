@@ -98,3 +98,42 @@ TEST(BackdropEdge, MaskCutAcrossGridLinesShowsNoSeam)
         harness.Step();
     }
 }
+
+// A mask shows what lies beneath it wherever it goes, and the copy it needs goes once no mask
+// has shown it for a while.
+TEST(BackdropEdge, MovingMaskShowsWhatIsBeneathItAndItsCopyGoesWithIt)
+{
+    EngineHarness harness(200, 400);
+    FrameCapture capture(harness);
+    capture.Renderer().SetClearColor({0, 0, 0, 1});
+    Camera& camera = harness.AddCamera("camera", 0, 5.0f);
+    capture.AddAtlas("move_split", {{"split", FrameCapture::SplitSvg("#00ff00", "#0000ff")}});
+    capture.AddAtlas("move_red", {{"red", FrameCapture::SolidSvg("#ff0000")}});
+    int order = -1; // beneath: green on the left, blue on the right; then the red cover
+    for (const char* name : {"split", "red"}) {
+        auto& sr = harness.Create(name).AddComponent<SpriteRenderer>();
+        sr.SetSprite(std::string("move_") + name, name);
+        sr.SetSortingOrder(order++);
+        sr.GetTransform().SetLocalScale({6, 6, 1});
+    }
+    Object& mask = AddMask(harness, 0, 0, 1);
+
+    const FrameCapture::Rgba green{0, 255, 0, 255}, blue{0, 0, 255, 255}, red{255, 0, 0, 255};
+    struct Step {
+        float x, y;              // where the mask's corner goes
+        FrameCapture::Rgba seen; // what its middle shows
+    };
+    const Step steps[] = {{-1.5f, -1.0f, green}, {0.5f, 0.5f, blue}, {-2.0f, 1.0f, green}, {0.8f, -1.5f, blue}};
+    for (const Step& step : steps) {
+        mask.GetTransform().SetPosition({step.x, step.y, -1});
+        harness.Step();
+        EXPECT_EQ(capture.Pixel(camera.WorldToScreen({step.x + 0.5f, step.y + 0.5f, 0})), step.seen)
+            << "the mask at " << step.x << ", " << step.y;
+        EXPECT_EQ(capture.Pixel(camera.WorldToScreen({step.x + 1.5f, step.y + 0.5f, 0})), red) << "beside it";
+    }
+    EXPECT_EQ(capture.Renderer().BackdropCount(), 1u);
+
+    mask.SetActive(false);
+    harness.Step(130);
+    EXPECT_EQ(capture.Renderer().BackdropCount(), 0u) << "a copy no mask shows is let go";
+}
