@@ -191,6 +191,9 @@ void Renderer::Snapshot(Backdrop& backdrop)
 void Renderer::Execute(DrawList& list)
 {
     m_stretched.Apply(m_renderer, list);
+    // What opaque pictures hide costs filled pixels for nothing.
+    static const DrawList nothing;
+    m_occlusion.Find(m_skipHidden ? list : nothing, m_width, m_height);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_drawn = true;
@@ -275,6 +278,8 @@ void Renderer::Execute(DrawList& list)
             pending.erase(pending.begin());
         }
 
+        if (m_occlusion.Hidden(i))
+            continue;
         const Texture* texture = c.texture;
         if (c.backdropBelow) {
             // A backdrop drawn below its own threshold shows the frame as it stands now.
@@ -294,16 +299,25 @@ void Renderer::Execute(DrawList& list)
             }
         }
 
-        if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(c.clip, batchClip)))
-            flush();
-        batchTexture = texture;
-        batchBlend = c.blend;
-        batchClip = c.clip;
-        int base = static_cast<int>(m_batchVertices.size());
-        m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
-                              vertices.begin() + c.firstVertex + c.vertexCount);
-        for (int k = 0; k < c.indexCount; ++k)
-            m_batchIndices.push_back(base + indices[c.firstIndex + k]);
+        auto add = [&](const std::optional<SDL_Rect>& clip) {
+            if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(clip, batchClip)))
+                flush();
+            batchTexture = texture;
+            batchBlend = c.blend;
+            batchClip = clip;
+            int base = static_cast<int>(m_batchVertices.size());
+            m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
+                                  vertices.begin() + c.firstVertex + c.vertexCount);
+            for (int k = 0; k < c.indexCount; ++k)
+                m_batchIndices.push_back(base + indices[c.firstIndex + k]);
+        };
+        // Drawn in parts, the same corners clipped to each part: each pixel is filled as it
+        // would have been filled whole.
+        const auto parts = m_occlusion.Parts(i);
+        if (parts.empty())
+            add(c.clip);
+        for (const SDL_Rect& part : parts)
+            add(part);
     }
     flush();
     SDL_RenderSetClipRect(m_renderer, nullptr);

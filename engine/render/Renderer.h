@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TriangleTiling.h"
 
@@ -70,6 +71,9 @@ public:
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
+    // Whether frames leave out what opaque pictures in front hide (on unless turned off to compare).
+    void SetSkipHidden(bool skip) { m_skipHidden = skip; }
+
     // The big stretched pictures kept at their shown size.
     const StretchCache& Stretched() const { return m_stretched; }
 
@@ -99,7 +103,9 @@ private:
     std::vector<int> m_pending;
     TriangleTiling m_tiling;
     StretchCache m_stretched;
+    Occlusion m_occlusion;
     bool m_drawn = false;
+    bool m_skipHidden = true;
 };
 
 } // namespace engine
