@@ -35,28 +35,6 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b)
     return out;
 }
 
-// The whole pixels a command may touch, within its clip and the frame.
-SDL_Rect Bounds(const DrawList& list, const DrawList::Command& c, const SDL_Rect& screen)
-{
-    if (c.vertexCount <= 0)
-        return SDL_Rect{};
-    const auto& vertices = list.Vertices();
-    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
-    for (int v = 0; v < c.vertexCount; ++v) {
-        const SDL_FPoint& p = vertices[static_cast<size_t>(c.firstVertex + v)].position;
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
-    SDL_Rect r{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
-    r = Intersection(r, screen);
-    if (c.clip)
-        r = Intersection(r, *c.clip);
-    return r;
-}
-
 // The corners of a straight rectangle among six indices: positions and page texels at the
 // left, right, top and bottom edges.
 struct Straight {
@@ -172,6 +150,43 @@ void Occlusion::Uncovered(const SDL_Rect& area, std::span<const SDL_Rect> covers
     }
 }
 
+bool Occlusion::TexelForPixel(const int* tri, const SDL_Vertex* vertices, const Texture* texture)
+{
+    if (!texture || !DrawsAsCopy(tri, vertices))
+        return false;
+    const Straight s = StraightOf(tri, vertices, texture);
+    return std::fabs(std::fabs(s.u1 - s.u0) - (s.x1 - s.x0)) < 1e-3f && std::fabs(std::fabs(s.v1 - s.v0) - (s.y1 - s.y0)) < 1e-3f;
+}
+
+SDL_Rect Occlusion::Bounds(const DrawList& list, const DrawList::Command& c, int width, int height)
+{
+    if (c.vertexCount <= 0)
+        return SDL_Rect{};
+    const auto& vertices = list.Vertices();
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (int v = 0; v < c.vertexCount; ++v) {
+        const SDL_FPoint& p = vertices[static_cast<size_t>(c.firstVertex + v)].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    SDL_Rect r{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+    r = Intersection(r, SDL_Rect{0, 0, width, height});
+    if (c.clip)
+        r = Intersection(r, *c.clip);
+    return r;
+}
+
+size_t Occlusion::CopiedBefore(size_t mask) const
+{
+    for (const Reading& r : m_readings)
+        if (r.mask == mask)
+            return r.from;
+    return mask;
+}
+
 std::span<const SDL_Rect> Occlusion::Parts(size_t command) const
 {
     if (command >= m_parts.size())
@@ -220,7 +235,7 @@ void Occlusion::FindReadings(const DrawList& list, int width, int height)
             for (auto [order, before] : taken)
                 if (order == *c.backdropBelow)
                     from = before;
-            SDL_Rect area = Bounds(list, c, screen);
+            SDL_Rect area = Bounds(list, c, width, height);
             // A pixel of margin, as the copy itself takes.
             area = Intersection(SDL_Rect{area.x - 1, area.y - 1, area.w + 2, area.h + 2}, screen);
             m_readings.push_back({from, i, area});
@@ -239,7 +254,7 @@ bool Occlusion::BreaksReading(size_t command, const SDL_Rect& rect) const
     return false;
 }
 
-void Occlusion::Find(const DrawList& list, int width, int height)
+void Occlusion::Find(const DrawList& list, int width, int height, bool hide)
 {
     const auto& commands = list.Commands();
     const auto& vertices = list.Vertices();
@@ -249,13 +264,14 @@ void Occlusion::Find(const DrawList& list, int width, int height)
     m_partRects.clear();
     m_covers.clear();
     FindReadings(list, width, height);
-    const SDL_Rect screen{0, 0, width, height};
+    if (!hide)
+        return;
 
     // From the front back: each command is checked against what is drawn over it, then what
     // of it is opaque hides what lies further back.
     for (size_t i = commands.size(); i-- > 0;) {
         const auto& c = commands[i];
-        const SDL_Rect bounds = Bounds(list, c, screen);
+        const SDL_Rect bounds = Bounds(list, c, width, height);
         if (bounds.w <= 0 || bounds.h <= 0 || c.indexCount <= 0)
             continue;
         const int* tris = indices.data() + c.firstIndex;
@@ -289,14 +305,9 @@ void Occlusion::Find(const DrawList& list, int width, int height)
                     shownArea += static_cast<long long>(r.w) * r.h;
                 const long long area = static_cast<long long>(bounds.w) * bounds.h;
                 if (c.indexCount == 6 && area >= kMinPartsArea && m_shown.size() <= kMaxParts && shownArea * 10 < area * 9 &&
-                    DrawsAsCopy(tris, corners)) {
-                    const Straight s = StraightOf(tris, corners, c.texture);
-                    const bool texelForPixel = !c.texture || (std::fabs(std::fabs(s.u1 - s.u0) - (s.x1 - s.x0)) < 1e-3f &&
-                                                              std::fabs(std::fabs(s.v1 - s.v0) - (s.y1 - s.y0)) < 1e-3f);
-                    if (texelForPixel) {
-                        m_parts[i] = {m_partRects.size(), m_shown.size()};
-                        m_partRects.insert(m_partRects.end(), m_shown.begin(), m_shown.end());
-                    }
+                    (c.texture ? TexelForPixel(tris, corners, c.texture) : DrawsAsCopy(tris, corners))) {
+                    m_parts[i] = {m_partRects.size(), m_shown.size()};
+                    m_partRects.insert(m_partRects.end(), m_shown.begin(), m_shown.end());
                 }
             }
         }

@@ -71,8 +71,10 @@ public:
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
-    // Whether frames leave out what opaque pictures in front hide (on unless turned off to compare).
-    void SetSkipHidden(bool skip) { m_skipHidden = skip; }
+    // Whether frames take their shortcuts: leaving out what opaque pictures in front hide, and
+    // drawing again what a mask shows rather than reading the frame back (on unless turned off
+    // to compare).
+    void SetShortcuts(bool on) { m_shortcuts = on; }
 
     // The big stretched pictures kept at their shown size.
     const StretchCache& Stretched() const { return m_stretched; }
@@ -86,6 +88,8 @@ private:
     };
 
     bool EnsureFrame();
+    // True when every mask of the list can be drawn by drawing again what it shows.
+    bool MasksRedraw(const DrawList& list) const;
     void Execute(DrawList& list);
     // Copies the areas the backdrop's masks cover from the frame drawn so far.
     void Snapshot(Backdrop& backdrop);
@@ -105,7 +109,7 @@ private:
     StretchCache m_stretched;
     Occlusion m_occlusion;
     bool m_drawn = false;
-    bool m_skipHidden = true;
+    bool m_shortcuts = true;
 };
 
 } // namespace engine

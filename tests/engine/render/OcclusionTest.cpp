@@ -167,9 +167,10 @@ TEST(Occlusion, HidesWhatOpaqueCoversHideButNotWhatAMaskShows)
         }
 }
 
-// Leaving out what is hidden changes no pixel of the frame, with pictures enlarged, mirrored,
-// see-through at their edges and a mask showing the frame from before a cover.
-TEST(Occlusion, AFrameIsTheSameWhetherOrNotItSkipsWhatIsHidden)
+// Leaving out what is hidden and drawing a mask's part of the frame again rather than copying
+// it change no pixel, with pictures enlarged, mirrored, see-through at their edges and a mask
+// showing the frame from before a cover.
+TEST(Occlusion, AFrameIsTheSameWithAndWithoutShortcuts)
 {
     auto renderer = Renderer::CreateOffscreen(200, 160);
     ASSERT_NE(renderer, nullptr);
@@ -186,7 +187,7 @@ TEST(Occlusion, AFrameIsTheSameWhetherOrNotItSkipsWhatIsHidden)
     ASSERT_TRUE(background && cover);
     cover->SetOpaqueAreas({{4, 4, 56, 56}});
 
-    auto frame = [&](bool skip) {
+    auto frame = [&](bool shortcuts) {
         DrawList list;
         Quad(list, 0, background.get(), 0, 0, 200, 160);
         Quad(list, 1, background.get(), 30, 30, 40, 40, 50, 50, 1, {1, 0.5f, 0.5f, 1});
@@ -200,7 +201,7 @@ TEST(Occlusion, AFrameIsTheSameWhetherOrNotItSkipsWhatIsHidden)
         const Vec2 mask[4] = {{0, 120}, {50, 120}, {50, 160}, {0, 160}};
         const int maskTris[6] = {0, 1, 2, 0, 2, 3};
         list.AddBackdrop(SortKey{10}, 5, mask, maskTris);
-        renderer->SetSkipHidden(skip);
+        renderer->SetShortcuts(shortcuts);
         renderer->RenderList(list);
         SDL_Surface* read = renderer->ReadFrame();
         std::vector<std::uint8_t> pixels(static_cast<const std::uint8_t*>(read->pixels),
