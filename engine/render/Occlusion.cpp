@@ -254,7 +254,7 @@ bool Occlusion::BreaksReading(size_t command, const SDL_Rect& rect) const
     return false;
 }
 
-void Occlusion::Find(const DrawList& list, int width, int height, bool hide)
+void Occlusion::Find(const DrawList& list, int width, int height, bool hide, bool clipsExactly)
 {
     const auto& commands = list.Commands();
     const auto& vertices = list.Vertices();
@@ -298,14 +298,15 @@ void Occlusion::Find(const DrawList& list, int width, int height, bool hide)
                     m_hidden[i] = true;
                     continue;
                 }
-                // In parts only a lone rectangle shown texel for pixel (or plain): any renderer
-                // then fills each pixel of a part as it would have filled it whole.
+                // In parts only a lone rectangle, shown texel for pixel or plain where the
+                // renderer's clip may change how a stretched one samples: each pixel of a part
+                // is then filled as it would have been filled whole.
                 long long shownArea = 0;
                 for (const SDL_Rect& r : m_shown)
                     shownArea += static_cast<long long>(r.w) * r.h;
                 const long long area = static_cast<long long>(bounds.w) * bounds.h;
                 if (c.indexCount == 6 && area >= kMinPartsArea && m_shown.size() <= kMaxParts && shownArea * 10 < area * 9 &&
-                    (c.texture ? TexelForPixel(tris, corners, c.texture) : DrawsAsCopy(tris, corners))) {
+                    (c.texture && !clipsExactly ? TexelForPixel(tris, corners, c.texture) : DrawsAsCopy(tris, corners))) {
                     m_parts[i] = {m_partRects.size(), m_shown.size()};
                     m_partRects.insert(m_partRects.end(), m_shown.begin(), m_shown.end());
                 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 // Finds what later opaque pictures hide in a sorted draw list, so a frame fills fewer pixels:
-// a command hidden whole is not drawn, and a big plain copy is drawn only where it shows.
+// a command hidden whole is not drawn, and a big rectangle is drawn only where it shows.
 // Only parts of pictures that are opaque whatever the renderer's sampling count as hiding.
 class Occlusion {
 public:
@@ -20,8 +20,9 @@ public:
     static constexpr size_t kMaxParts = 160;
 
     // Looks at a sorted list drawn into a frame of that size; without hiding, only finds where
-    // masks copy the frame.
-    void Find(const DrawList& list, int width, int height, bool hide = true);
+    // masks copy the frame. A renderer that clips any quad exactly may draw stretched ones in
+    // parts too; otherwise only those shown texel for pixel.
+    void Find(const DrawList& list, int width, int height, bool hide = true, bool clipsExactly = false);
     // Whether the command at that place of the list is hidden whole.
     bool Hidden(size_t command) const { return command < m_hidden.size() && m_hidden[command]; }
     // The parts of the command that show, when it is drawn in parts (empty: drawn whole).

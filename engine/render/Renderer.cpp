@@ -73,6 +73,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool pre
     if (!window)
         return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A software frame goes to the window as it is: left to itself SDL would open OpenGL to
+    // ask whether uploading it as a texture is faster, loading a rasteriser the frame never uses.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = nullptr;
     bool software = preferSoftware;
     if (!preferSoftware)
@@ -171,20 +174,39 @@ void Renderer::RenderList(DrawList& list)
 
 void Renderer::Snapshot(Backdrop& backdrop)
 {
-    // The copy lies where the frame does, so a mask finds its pixels by its screen position.
-    if (!backdrop.texture)
-        backdrop.texture = Texture::CreateStreaming(m_renderer, m_width, m_height);
+    backdrop.lastShown = m_frame;
+    if (backdrop.areas.empty())
+        return;
+    // The copy spans only what its masks cover, and grows (never shrinks) as they move, so a
+    // mask that holds still makes it once. A static texture: a streaming one would keep a
+    // second copy beside it on renderers that upload.
+    SDL_Rect wanted = backdrop.areas.front();
+    for (const SDL_Rect& area : backdrop.areas)
+        SDL_UnionRect(&wanted, &area, &wanted);
+    SDL_Rect both;
+    SDL_UnionRect(&wanted, &backdrop.bounds, &both);
+    if (!backdrop.texture || !SDL_RectEquals(&both, &backdrop.bounds)) {
+        backdrop.bounds = backdrop.texture ? both : wanted;
+        backdrop.texture = Texture::FromRgba(m_renderer, backdrop.bounds.w, backdrop.bounds.h, nullptr);
+    }
     if (!backdrop.texture)
         return;
-    // Only what the masks cover: the pixels keep the frame's own alpha, as they were.
+    // Only what the masks cover: the pixels keep the frame's own alpha, as they were. They pass
+    // a band of rows at a time, so a mask over most of the screen needs no second copy of it.
+    constexpr int kBandRows = 32;
     for (const SDL_Rect& area : backdrop.areas) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(backdrop.texture->Handle(), &area, &pixels, &pitch) != 0)
-            continue;
-        if (SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0)
-            Log::EngineError(std::string("Frame could not be read for a mask: ") + SDL_GetError());
-        SDL_UnlockTexture(backdrop.texture->Handle());
+        const size_t count = static_cast<size_t>(area.w) * static_cast<size_t>(std::min(area.h, kBandRows));
+        if (m_bandPixels.size() < count)
+            m_bandPixels.resize(count);
+        for (int y = 0; y < area.h; y += kBandRows) {
+            const SDL_Rect band{area.x, area.y + y, area.w, std::min(kBandRows, area.h - y)};
+            if (SDL_RenderReadPixels(m_renderer, &band, SDL_PIXELFORMAT_RGBA32, m_bandPixels.data(), band.w * 4) != 0) {
+                Log::EngineError(std::string("Frame could not be read for a mask: ") + SDL_GetError());
+                break;
+            }
+            const SDL_Rect at{band.x - backdrop.bounds.x, band.y - backdrop.bounds.y, band.w, band.h};
+            SDL_UpdateTexture(backdrop.texture->Handle(), &at, m_bandPixels.data(), band.w * 4);
+        }
     }
 }
 
@@ -226,9 +248,12 @@ bool Renderer::MasksRedraw(const DrawList& list) const
 
 void Renderer::Execute(DrawList& list)
 {
-    m_stretched.Apply(m_renderer, list);
-    // What opaque pictures hide costs filled pixels for nothing.
-    m_occlusion.Find(list, m_width, m_height, m_shortcuts);
+    // Only the software rasteriser pays for a stretch; elsewhere a copy would be memory for nothing.
+    if (m_software)
+        m_stretched.Apply(m_renderer, list);
+    // What opaque pictures hide costs filled pixels for nothing. Off the software rasteriser a
+    // clipped picture fills its pixels as it would whole, stretched or not.
+    m_occlusion.Find(list, m_width, m_height, m_shortcuts, !m_software);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_drawn = true;
@@ -241,7 +266,10 @@ void Renderer::Execute(DrawList& list)
     auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
 
-    // Where this frame's masks lie, by the sorting order they show the frame below.
+    // Where this frame's masks lie, by the sorting order they show the frame below. A copy no
+    // mask has shown for a while goes: the screen that had those masks is gone.
+    ++m_frame;
+    std::erase_if(m_backdrops, [this](const auto& kept) { return m_frame - kept.second.lastShown > kBackdropKeepFrames; });
     for (auto& [order, backdrop] : m_backdrops)
         backdrop.areas.clear();
     const SDL_Rect screen{0, 0, m_width, m_height};
@@ -371,13 +399,15 @@ void Renderer::Execute(DrawList& list)
                 Snapshot(m_backdrops[*found]);
                 pending.erase(found);
             }
-            texture = m_backdrops[*c.backdropBelow].texture.get();
+            const Backdrop& backdrop = m_backdrops[*c.backdropBelow];
+            texture = backdrop.texture.get();
             if (!texture)
                 continue;
-            float invW = 1.0f / static_cast<float>(m_width), invH = 1.0f / static_cast<float>(m_height);
+            const SDL_Rect& at = backdrop.bounds;
+            float invW = 1.0f / static_cast<float>(at.w), invH = 1.0f / static_cast<float>(at.h);
             for (int v = 0; v < c.vertexCount; ++v) {
                 SDL_Vertex& sv = vertices[c.firstVertex + v];
-                sv.tex_coord = {sv.position.x * invW, sv.position.y * invH};
+                sv.tex_coord = {(sv.position.x - static_cast<float>(at.x)) * invW, (sv.position.y - static_cast<float>(at.y)) * invH};
             }
         }
 

@@ -6,6 +6,7 @@
 #include "engine/render/StretchCache.h"
 #include "engine/render/TriangleTiling.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,14 +79,21 @@ public:
 
     // The big stretched pictures kept at their shown size.
     const StretchCache& Stretched() const { return m_stretched; }
+    // Copies of the frame kept for masks now.
+    size_t BackdropCount() const { return m_backdrops.size(); }
 
 private:
     // A copy of the frame as it stood before a sorting order, for the masks that show it.
     struct Backdrop {
         std::unique_ptr<Texture> texture;
+        // Where the texture lies on the screen.
+        SDL_Rect bounds{0, 0, 0, 0};
         // Screen rectangles the masks of this order cover this frame.
         std::vector<SDL_Rect> areas;
+        unsigned lastShown = 0;
     };
+    // Frames a backdrop's copy is kept after its masks were last shown.
+    static constexpr unsigned kBackdropKeepFrames = 120;
 
     bool EnsureFrame();
     // True when every mask of the list can be drawn by drawing again what it shows.
@@ -101,10 +109,12 @@ private:
     int m_width = 0, m_height = 0;
     Color m_clear{0, 0, 0, 1};
     std::map<int, Backdrop> m_backdrops;
+    unsigned m_frame = 0;
     DrawList m_list;
     std::vector<SDL_Vertex> m_batchVertices;
     std::vector<int> m_batchIndices;
     std::vector<int> m_pending;
+    std::vector<std::uint32_t> m_bandPixels; // rows of a masked area on their way from the frame to a backdrop
     TriangleTiling m_tiling;
     StretchCache m_stretched;
     Occlusion m_occlusion;

@@ -40,6 +40,20 @@ std::pair<float, int> LinesBetween(float lo, float hi)
     return {first, static_cast<int>(std::max(0.0f, last - first + 1))};
 }
 
+// Four corners on two columns and two rows: an axis-aligned rectangle.
+bool IsUpright(const std::vector<SDL_Vertex>& polygon)
+{
+    if (polygon.size() != 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const SDL_FPoint& p = polygon[i].position;
+        const SDL_FPoint& q = polygon[(i + 1) % 4].position;
+        if ((p.x == q.x) == (p.y == q.y))
+            return false; // each side runs along exactly one axis
+    }
+    return true;
+}
+
 } // namespace
 
 void TriangleTiling::Split(const Polygon& polygon, bool vertical, float at, Polygon& below, Polygon& above)
@@ -70,6 +84,15 @@ void TriangleTiling::Emit(const Polygon& polygon, std::vector<SDL_Vertex>& verti
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());
     for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k)
         m_out.insert(m_out.end(), {base, base + k, base + k + 1});
+    // SDL may turn an upright rectangle into a plain copy (it looks at the corners, not at the
+    // picture's exact coordinates), and a copy drops the fractions of its corners one by one,
+    // leaving a line of pixels unfilled beside the next piece. Its corners go to the pixel edges
+    // the rasteriser fills up to, as its neighbours' do: drawn either way it fills the same pixels.
+    if (IsUpright(polygon))
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            SDL_FPoint& p = vertices[static_cast<size_t>(base) + i].position;
+            p = {std::floor(p.x), std::floor(p.y)};
+        }
 }
 
 void TriangleTiling::Cut(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)

@@ -171,17 +171,38 @@ void UILabel::Refresh()
         // until its widest line fits, and a shrinking one until the height fits too, so no text
         // is drawn outside its box. Each pass lowers the size, so the loop ends.
         const bool fitHeight = m_overflow == Overflow::ShrinkContent;
-        float limitH = Height() * scale;
-        float limitW = Width() * scale + 2.0f * s.outline;
-        while (px > 1) {
-            float h = static_cast<float>(m_layout.Height()), w = static_cast<float>(m_layout.Width());
-            if ((!fitHeight || h <= limitH + 0.5f) && w <= limitW + 0.5f) break;
+        const float limitH = Height() * scale;
+        const float limitW = Width() * scale + 2.0f * s.outline;
+        auto fits = [&] {
+            const float h = static_cast<float>(m_layout.Height()), w = static_cast<float>(m_layout.Width());
+            return (!fitHeight || h <= limitH + 0.5f) && w <= limitW + 0.5f;
+        };
+        int tooBig = 0; // the smallest size seen that did not fit
+        while (px > 1 && !fits()) {
+            tooBig = px;
+            const float h = static_cast<float>(m_layout.Height()), w = static_cast<float>(m_layout.Width());
             float f = std::min(fitHeight && h > 0 ? limitH / h : 1.0f, w > 0 ? limitW / w : 1.0f);
             int next = std::max(1, static_cast<int>(std::floor(px * std::min(f, 0.97f))));
             if (next >= px) next = px - 1;
             px = next;
             s.pixelSize = px;
             m_layout = TextLayout::Build(m_text, s);
+        }
+        // The step above is sized for the text as it was wrapped; smaller, it may wrap into
+        // fewer lines (two lines become one), so sizes between are tried, largest that fits kept.
+        if (tooBig > px + 1 && fits()) {
+            int fitting = px;
+            while (tooBig - fitting > 1) {
+                const int mid = (fitting + tooBig) / 2;
+                s.pixelSize = mid;
+                m_layout = TextLayout::Build(m_text, s);
+                (fits() ? fitting : tooBig) = mid;
+            }
+            px = fitting;
+            if (s.pixelSize != px) {
+                s.pixelSize = px;
+                m_layout = TextLayout::Build(m_text, s);
+            }
         }
     }
     m_pixelRatio = static_cast<float>(px) / static_cast<float>(m_fontSize);

@@ -198,7 +198,9 @@ TEST(Occlusion, AFrameIsTheSameWithAndWithoutShortcuts)
         Quad(list, 2, cover.get(), 150, 110, -64, 48, 0, 0, 1); // mirrored
         Quad(list, 3, nullptr, 10, 100, 60, 50, 0, 0, 1, {0.9f, 0.9f, 0.1f, 0.5f});
         Quad(list, 6, cover.get(), 20, 100, 64, 64);
-        const Vec2 mask[4] = {{0, 120}, {50, 120}, {50, 160}, {0, 160}};
+        // The mask's copy of the frame comes out 64 pixels square: its texels then fall exactly
+        // on the copy's page coordinates, whichever renderer rounds them.
+        const Vec2 mask[4] = {{0, 97}, {62, 97}, {62, 160}, {0, 160}};
         const int maskTris[6] = {0, 1, 2, 0, 2, 3};
         list.AddBackdrop(SortKey{10}, 5, mask, maskTris);
         renderer->SetShortcuts(shortcuts);

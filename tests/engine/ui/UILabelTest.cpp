@@ -102,6 +102,27 @@ TEST_F(LabelFixture, AWordLongerThanTheBoxIsShrunkInsideItInEveryWrappingMode)
     EXPECT_LE(label->PrintedSize().x, 200.5f);
 }
 
+// A line a little too wide for its one-line box wraps into two at the asked size; shrunk, it is
+// one line again and keeps the largest size at which it fits, not the size two lines needed.
+TEST_F(LabelFixture, ShrinkingKeepsTheLargestSizeThatFits)
+{
+    label->SetOverflow(UILabel::Overflow::ShrinkContent);
+    for (const char* text : {"x13,000 -> 15,600", "x75,000 -> 90,000", "Collect the stars"}) {
+        SCOPED_TRACE(text);
+        label->SetSize(300, 40);
+        label->SetText(text);
+        label->SetOverflow(UILabel::Overflow::ResizeFreely);
+        const float natural = label->PrintedSize().x;
+        label->SetOverflow(UILabel::Overflow::ShrinkContent);
+        const float width = natural * 0.85f;
+        label->SetSize(width, 40);
+        const Vec2 shrunk = label->PrintedSize();
+        EXPECT_EQ(label->Layout().Lines().size(), 1u);
+        EXPECT_LE(shrunk.x, width + 0.5f);
+        EXPECT_GT(shrunk.x, width * 0.9f) << "shrunk further than the box needs";
+    }
+}
+
 TEST_F(LabelFixture, TextFollowsTheScaleOfTheRootItIsMovedUnder)
 {
     label->SetText("Moves");
