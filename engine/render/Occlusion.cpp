@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -148,6 +149,35 @@ void Occlusion::Uncovered(const SDL_Rect& area, std::span<const SDL_Rect> covers
             out.push_back({from, top, to - from, bottom - top});
         previous = shown;
     }
+}
+
+bool Occlusion::FillsRectangle(const int* tri, const SDL_Vertex* vertices)
+{
+    float x0 = vertices[tri[0]].position.x, x1 = x0, y0 = vertices[tri[0]].position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        const SDL_FPoint& p = vertices[tri[i]].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (x0 == x1 || y0 == y1 || x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) || y1 != std::floor(y1))
+        return false;
+    // Each triangle takes three distinct corners; the two leave out opposite corners.
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint& p = vertices[tri[t * 3 + i]].position;
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1))
+                return false;
+            seen |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3)
+            return false;
+        missing[t] = std::countr_zero(static_cast<unsigned>(seen ^ 15));
+    }
+    return (missing[0] ^ missing[1]) == 3;
 }
 
 bool Occlusion::TexelForPixel(const int* tri, const SDL_Vertex* vertices, const Texture* texture)

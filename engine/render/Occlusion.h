@@ -37,6 +37,9 @@ public:
     // page texels at those corners and the page's opaque area; empty when none.
     static SDL_Rect OpaquePixels(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                                  const SDL_Rect& opaque);
+    // True when the two triangles at the six indices fill a rectangle on whole pixels exactly,
+    // whether or not they share their corners.
+    static bool FillsRectangle(const int* tri, const SDL_Vertex* vertices);
     // True when the six indices make a straight rectangle showing its texture texel for pixel.
     static bool TexelForPixel(const int* tri, const SDL_Vertex* vertices, const Texture* texture);
     // What of the area the rectangles leave showing, as few rectangles (none when covered).

@@ -226,7 +226,7 @@ bool Renderer::MasksRedraw(const DrawList& list) const
         const auto& mask = commands[b];
         if (!mask.backdropBelow)
             continue;
-        if (mask.indexCount != 6 || !DrawsAsCopy(&indices[mask.firstIndex], &vertices[mask.firstVertex]))
+        if (mask.indexCount != 6 || !Occlusion::FillsRectangle(&indices[mask.firstIndex], &vertices[mask.firstVertex]))
             return false;
         const SDL_Rect area = Occlusion::Bounds(list, mask, m_width, m_height);
         for (size_t j = 0; j < m_occlusion.CopiedBefore(b); ++j) {

@@ -219,3 +219,27 @@ TEST(Occlusion, AFrameIsTheSameWithAndWithoutShortcuts)
         differing += whole[i] != skipped[i];
     EXPECT_EQ(differing, 0u);
 }
+
+// A mask is drawn again only where its two triangles fill a rectangle on whole pixels, whether
+// its corners are shared (as given) or repeated (as cut to the camera's view).
+TEST(Occlusion, TwoTrianglesFillARectangleOnlyWithOppositeCornersLeftOut)
+{
+    auto at = [](float x, float y) { return SDL_Vertex{{x, y}, {255, 255, 255, 255}, {0, 0}}; };
+    struct Case {
+        const char* name;
+        std::vector<SDL_Vertex> corners;
+        int tris[6];
+        bool fills;
+    };
+    const Case cases[] = {
+        {"shared corners", {at(0, 0), at(8, 0), at(8, 6), at(0, 6)}, {0, 1, 2, 0, 2, 3}, true},
+        {"repeated corners", {at(0, 0), at(8, 0), at(8, 6), at(0, 0), at(8, 6), at(0, 6)}, {0, 1, 2, 3, 4, 5}, true},
+        {"the other diagonal", {at(0, 0), at(8, 0), at(8, 6), at(0, 6)}, {0, 1, 3, 1, 2, 3}, true},
+        {"one half twice", {at(0, 0), at(8, 0), at(8, 6), at(0, 6)}, {0, 1, 2, 0, 1, 2}, false},
+        {"overlapping halves", {at(0, 0), at(8, 0), at(8, 6), at(0, 6)}, {0, 1, 2, 1, 2, 3}, false},
+        {"off whole pixels", {at(0, 0), at(8.5f, 0), at(8.5f, 6), at(0, 6)}, {0, 1, 2, 0, 2, 3}, false},
+        {"a corner inside", {at(0, 0), at(8, 0), at(4, 3), at(0, 6)}, {0, 1, 2, 0, 2, 3}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Occlusion::FillsRectangle(c.tris, c.corners.data()), c.fills) << c.name;
+}
