@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/task/TaskRunner.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UILabel.h"
 
 #include <algorithm>
 #include <cassert>
@@ -168,6 +169,7 @@ void Engine::RunFrame()
     if (real - m_lastRelease >= kReleaseEvery) {
         m_lastRelease = real;
         Atlas::ReleaseIdlePages();
+        UILabel::ReleaseIdleTextures();
         Memory::ReleaseFreed();
     }
 }

@@ -11,11 +11,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
-UILabel::UILabel() = default;
-UILabel::~UILabel() { DropStaleTexture(); }
+UILabel::UILabel() { Live().push_back(this); }
+
+UILabel::~UILabel()
+{
+    DropStaleTexture();
+    auto& live = Live();
+    if (auto it = std::find(live.begin(), live.end(), this); it != live.end()) {
+        *it = live.back();
+        live.pop_back();
+    }
+}
+
+std::vector<UILabel*>& UILabel::Live()
+{
+    static std::vector<UILabel*> live;
+    return live;
+}
+
+void UILabel::ReleaseIdleTextures()
+{
+    for (UILabel* label : Live()) {
+        if (!std::exchange(label->m_drawnSinceRelease, false)) {
+            label->DropStaleTexture();
+            label->m_texture.reset();
+            label->m_image.reset();
+        }
+    }
+}
 
 void UILabel::DropStaleTexture() const
 {
@@ -276,6 +303,7 @@ const Texture* UILabel::MainTexture() const
             if (m_texture) m_image.reset();
         }
     }
+    m_drawnSinceRelease = true;
     return m_texture.get();
 }
 

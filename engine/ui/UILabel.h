@@ -85,6 +85,11 @@ public:
     int RenderCount() const { return m_renders; }
 
     const Texture* MainTexture() const override;
+    // Lets go of the printed text of every label not drawn since the last call (a screen left
+    // behind); each prints its text again when next drawn.
+    static void ReleaseIdleTextures();
+    // Whether the printed text is held now (as pixels or a texture).
+    bool HoldsPrintedText() const { return m_image || m_texture; }
     void Fill(UIMesh& mesh) override;
     void Collect(DrawList& list) override;
 
@@ -127,6 +132,8 @@ private:
     mutable bool m_hasImage = false;
     mutable std::unique_ptr<Texture> m_texture;
     mutable Renderer* m_textureRenderer = nullptr;
+    mutable bool m_drawnSinceRelease = false;
+    static std::vector<UILabel*>& Live();
 };
 
 }  // namespace engine

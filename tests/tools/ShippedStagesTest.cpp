@@ -35,6 +35,17 @@ std::map<std::pair<int, int>, PlayResult> RecordedPlays()
     return plays;
 }
 
+// A stage file as the generator wrote it.
+std::optional<Stage> SourceStage(int n)
+{
+    std::optional<std::string> text = engine::Files::ReadBytes(Sources / (std::to_string(n) + ".json"));
+    std::string fault = "no file";
+    std::optional<Stage> stage = text ? DataManager::Parse<Stage>(*text, fault) : std::nullopt;
+    if (!stage)
+        ADD_FAILURE() << "stage " << n << ": " << fault;
+    return stage;
+}
+
 std::vector<StageSummary> Summaries(const std::map<std::pair<int, int>, PlayResult>& recorded)
 {
     std::vector<PlayResult> all;
@@ -53,11 +64,8 @@ TEST(ShippedStages, EveryStageIsPackedAndLoads)
     DataManager::SetZipCode(std::nullopt);
     for (int n = 1; n <= StageCount; ++n) {
         SCOPED_TRACE("stage " + std::to_string(n));
-        std::optional<std::string> text = engine::Files::ReadBytes(Sources / (std::to_string(n) + ".json"));
-        ASSERT_TRUE(text);
-        std::string fault;
-        std::optional<Stage> source = DataManager::Parse<Stage>(*text, fault);
-        ASSERT_TRUE(source) << fault;
+        std::optional<Stage> source = SourceStage(n);
+        ASSERT_TRUE(source);
         std::optional<Stage> packed = DataManager::LoadStage(n, 0);
         ASSERT_TRUE(packed);
         EXPECT_EQ(packed->limit_Move, source->limit_Move);
@@ -166,5 +174,32 @@ TEST(ShippedStages, DifficultyRisesWithinEachChapterAndFallsBackAtItsStart)
         EXPECT_GE(rate[first], previousEnd);
         EXPECT_GE(opening, closing);
         previousEnd = closing;
+    }
+}
+
+// Past the first twenty a stage is never over in a handful of moves, and its goals are big
+// enough that its moves are set by the plays: a stage every seed clears with moves to spare
+// sits on the fewest moves any stage gets and is easier than its place on the road.
+TEST(ShippedStages, NoStagePastTheFirstTwentyIsOverInAHandfulOfMoves)
+{
+    std::map<std::pair<int, int>, PlayResult> recorded = RecordedPlays();
+    ASSERT_FALSE(recorded.empty()) << "no assets/stages/report/plays.csv: run ./run stages-report";
+    std::map<int, int> leastLeft;
+    std::map<int, bool> allCleared;
+    for (const auto& [key, play] : recorded) {
+        const int stage = key.first;
+        if (!allCleared.count(stage)) {
+            allCleared[stage] = true;
+            leastLeft[stage] = play.movesLeft;
+        }
+        allCleared[stage] = allCleared[stage] && play.cleared;
+        leastLeft[stage] = std::min(leastLeft[stage], play.movesLeft);
+    }
+    for (int n = 21; n <= StageCount; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        std::optional<Stage> stage = SourceStage(n);
+        ASSERT_TRUE(stage);
+        EXPECT_GE(stage->limit_Move, 10);
+        EXPECT_FALSE(allCleared[n] && leastLeft[n] > 0) << "every seed clears it with moves left over";
     }
 }

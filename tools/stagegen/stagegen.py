@@ -141,15 +141,15 @@ def scatter(b, rng, count, rows, place):
 
 def r_bread(b, rng, t, s):
     holes_shape(b, rng, t * 0.5)
-    scatter(b, rng, 4 + int(8 * t), range(3, 9), lambda i: b.block(i, "Bread_Block", 1 + rng.randrange(1 + int(2 * t))))
+    scatter(b, rng, 10 + int(6 * t), range(3, 9), lambda i: b.block(i, "Bread_Block", 1 + rng.randrange(2 + int(t))))
 
 
 def r_lolly(b, rng, t, s):
-    scatter(b, rng, 5 + int(9 * t), range(2, 9), lambda i: b.cover(i, "Lolly_Cage", 1 + rng.randrange(1 + int(1.5 * t))))
+    scatter(b, rng, 10 + int(10 * t), range(2, 9), lambda i: b.cover(i, "Lolly_Cage", 1 + rng.randrange(1 + int(1.5 * t))))
 
 
 def r_ice(b, rng, t, s):
-    scatter(b, rng, 5 + int(9 * t), range(2, 9), lambda i: b.cover(i, "Ice_Cage", 1 + rng.randrange(1 + int(1.5 * t))))
+    scatter(b, rng, 7 + int(10 * t), range(2, 9), lambda i: b.cover(i, "Ice_Cage", 1 + rng.randrange(1 + int(1.5 * t))))
 
 
 def r_cracker(b, rng, t, s):
@@ -168,15 +168,15 @@ def r_bottle(b, rng, t, s):
 
 
 def r_donut(b, rng, t, s):
-    scatter(b, rng, 3 + int(4 * t), range(0, 5), lambda i: b.piece(i, "Donut", "None"))
+    scatter(b, rng, 12 + int(6 * t), range(0, 5), lambda i: b.piece(i, "Donut", "None"))
 
 
 def r_spiral(b, rng, t, s):
-    scatter(b, rng, 3 + int(4 * t), range(2, 9), lambda i: b.piece(i, "Spiral", "None"))
+    scatter(b, rng, 12 + int(6 * t), range(2, 9), lambda i: b.piece(i, "Spiral", "None"))
 
 
 def r_timebomb(b, rng, t, s):
-    scatter(b, rng, 2 + int(3 * t), range(0, 6), lambda i: b.piece(i, "TimeBomb", "Rnd"))
+    scatter(b, rng, 6 + int(4 * t), range(0, 6), lambda i: b.piece(i, "TimeBomb", "Rnd"))
     s_set = b.settings
     s_set["TimeBomb_FirstCount"] = 16 - int(4 * t)
 
@@ -209,7 +209,7 @@ def r_jellymon(b, rng, t, s):
 
 def r_wafer(b, rng, t, s):
     holes_shape(b, rng, t * 0.5)
-    scatter(b, rng, 8 + int(14 * t), range(0, 9), lambda i: b.cover(i, "Wafer_floor", 1 + rng.randrange(1 + int(1.5 * t))))
+    scatter(b, rng, 10 + int(14 * t), range(0, 9), lambda i: b.cover(i, "Wafer_floor", 1 + rng.randrange(1 + int(1.5 * t))))
 
 
 def r_jam(b, rng, t, s):
@@ -221,7 +221,7 @@ def r_jam(b, rng, t, s):
 
 
 def r_icecream(b, rng, t, s):
-    scatter(b, rng, 4 + int(6 * t), range(4, 9), lambda i: b.block(i, "IceCream_Block", 1 + rng.randrange(1 + int(t))))
+    scatter(b, rng, 13 + int(6 * t), range(4, 9), lambda i: b.block(i, "IceCream_Block", 1 + rng.randrange(1 + int(t + 0.5))))
     if t > 0.5:
         scatter(b, rng, 1, range(6, 9), lambda i: b.block(i, "IceCream_Creator", 1))
     b.settings["IceCream_Interval"] = 3 - int(t + 0.4)
@@ -229,7 +229,7 @@ def r_icecream(b, rng, t, s):
 
 
 def r_tree(b, rng, t, s):
-    scatter(b, rng, 3 + int(4 * t), range(3, 9), lambda i: b.block(i, "S_Tree", 1 + rng.randrange(1 + int(2 * t))))
+    scatter(b, rng, 13 + int(6 * t), range(3, 9), lambda i: b.block(i, "S_Tree", 1 + int(t + 0.5) + rng.randrange(2)))
 
 
 def r_magic(b, rng, t, s):
@@ -373,7 +373,8 @@ def r_stele(b, rng, t, s):
     shapes = [1 + (s + k) % 5 for k in range(1 + int(2 * t))]
     spots = [(1, 5), (5, 5), (3, 2)]
     for shape, (x, y) in zip(shapes, spots):
-        place_stele(b, shape, x, y, 1 + int(t * 1.5))
+        # The small tablets take another layer, or they are uncovered in a few moves.
+        place_stele(b, shape, x, y, 1 + int(t * 1.5) + (shape <= 2))
 
 
 def r_bonuspieces(b, rng, t, s):
@@ -405,12 +406,20 @@ def count_layers(b, kind):
 def colour_goals(b, rng, t, s, colours):
     n = 1 + (s % 3 if t > 0.3 else s % 2)
     picks = rng.sample(range(colours), min(n, colours))
-    per = int((34 + 36 * t) / (0.6 + 0.4 * n))
+    # Every match clears pieces of every colour, so asking for more colours takes hardly more
+    # moves: past the first stages each colour asks for nearly as many as a single one would.
+    per = int((34 + 36 * t) / (0.6 + 0.4 * n)) if s <= 20 else int((34 + 36 * t) * (1.05 - 0.05 * n))
     return [("OrderN", KINDS[c], per) for c in picks]
 
 
 def special_goal(kind, lo, hi):
     return lambda b, rng, t, s, c: [("OrderS", kind, lo + int((hi - lo) * t))]
+
+
+def bombs_goal(kind):
+    # Two of each are on the board; with a fifth colour another is made so rarely that the
+    # stage's colours set its length instead.
+    return lambda b, rng, t, s, c: [("OrderS", kind, 3 if c <= 4 else 2)]
 
 
 def board_goal(kind, panel, mission="OrderN"):
@@ -442,7 +451,7 @@ def m_combos(b, rng, t, s, c):
 
 
 def m_bear(b, rng, t, s, c):
-    return [("Bear", "Bear", 2 + int(4 * t))]
+    return [("Bear", "Bear", 6 + int(6 * t))]
 
 
 def m_food(b, rng, t, s, c):
@@ -474,8 +483,7 @@ def m_mixed(b, rng, t, s, c):
 
 
 MISSIONS = {
-    "colours": colour_goals, "line": special_goal("Line", 2, 6), "bomb": special_goal("Bomb", 1, 3),
-    "cross": special_goal("Cross", 1, 3),
+    "colours": colour_goals, "line": special_goal("Line", 9, 18), "bomb": bombs_goal("Bomb"), "cross": bombs_goal("Cross"),
     "rainbow": special_goal("Rainbow", 1, 2), "combos": m_combos,
     "bread": board_goal("Bread", "Bread_Block"), "lolly": board_goal("LollyCage", "Lolly_Cage"),
     "ice": board_goal("IceCage", "Ice_Cage"), "cracker": lambda b, r, t, s, c: [("OrderN", "Cracker", n) for n in [sum(
@@ -528,7 +536,8 @@ def intro_jeweltree(b):
 
 
 def intro_stele(b):
-    place_stele(b, 3, 3, 5, 1)
+    place_stele(b, 3, 3, 5, 4)
+    place_stele(b, 1, 3, 2, 4)
 
 
 # A full field with its corners cut, for the shapes drawn by a finishing step.
@@ -541,38 +550,40 @@ INTROS = {
     # The tutorial's swap makes the first line piece: four reds in a row.
     21: ("# . . . . . . . #\n. . . . . . . . .\n. . . . r . . . .\n. . r r b r . . .\n. . . . . . . . .\n"
          ". . . . | . - . .\n. . . . . . . . .\n. . . . . . - . .\n# . . . . . . . #", 4, None,
-         [("OrderS", "Line", 2)]),
+         [("OrderS", "Line", 7)]),
     61: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-         ". . B1 B1 . B1 B1 . .\n. . B1 B1 . B1 B1 . .\n. . . . . . . . .\n# . . . . . . . #", 5),
+         ". . B2 B2 . B2 B2 . .\n. . B2 B2 . B2 B2 . .\n. . . . . . . . .\n# . . . . . . . #", 5),
     71: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . L1 . L1 . L1 . .\n"
-         ". . . L1 . L1 . . .\n. . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
+         ". . . L1 . L1 . . .\n. . L1 . L1 . L1 . .\n. . . L1 . L1 . . .\n# . . . . . . . #", 5),
     81: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-         ". I1 . . I1 . . I1 .\n. I1 . . I1 . . I1 .\n. . . . . . . . .\n# . . . . . . . #", 5),
-    101: ("# . . D . D . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-          ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
-    141: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . W1 W1 W1 W1 W1 . .\n"
-          ". . W1 W1 W1 W1 W1 . .\n. . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
+         ". I1 . . I1 . . I1 .\n. I1 . . I1 . . I1 .\n. I1 . . I1 . . I1 .\n# . . . . . . . #", 5),
+    101: ("# D D . D . D D #\n. D . D . D . D .\n. . D . . . D . .\n. . . S . S . . .\n. S . . S . . S .\n"
+          ". . . . . . . . .\n. . S . . . S . .\n. S . . S . . S .\n# . . . . . . . #", 5, None,
+          # Donuts and spirals alone give way within a few moves.
+          [("OrderN", "Donut", 11), ("OrderN", "Spiral", 10), ("OrderN", "Red", 40)]),
+    141: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . W1 W1 W1 W1 W1 . .\n. . W2 W2 W2 W2 W2 . .\n"
+          ". . W2 W2 W2 W2 W2 . .\n. . W1 W1 W1 W1 W1 . .\n. . . . . . . . .\n# . . . . . . . #", 5),
     151: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
           ". . . . . . . . .\n. . . . J . . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
     161: ("# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-          ". . . . . . . . .\n. . . C1 C1 C1 . . .\n. . . . . . . . .\n# . . . . . . . #", 5),
+          ". . . C1 C1 C1 . . .\n. . . C2 C2 C2 . . .\n. . . C2 C2 C2 . . .\n# . . . . . . . #", 5),
     201: ("# # # # # # # # #\n# # # # # # # # #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
           ". . . . . . . . .\n. . . . . . . . .\n# # # # # # # # #\n# # # # # # # # #", 4, intro_gravity,
-          [("OrderN", "Red", 20), ("OrderN", "Blue", 20)]),
+          [("OrderN", "Red", 48), ("OrderN", "Blue", 48)]),
     211: ("# . . . . . . . #\n# . . . . . . . #\n# . . . . . . . #\n# v1 v2 v3 v4 v5 v6 v7 #\n# # # # # # # # #\n"
-          "# ^1 ^2 ^3 ^4 ^5 ^6 ^7 #\n# . I1 . I1 . I1 . #\n# . . . . . . . #\n# . . . . . . . #", 4, None,
-          [("OrderN", "IceCage", 3)]),
+          "# ^1 ^2 ^3 ^4 ^5 ^6 ^7 #\n# . I1 . I1 . I1 . #\n# I1 . I1 . I1 . I1 #\n# . . . . . . . #", 4, None,
+          [("OrderN", "IceCage", 7)]),
     221: ("# . . . . . . . #\n# . . . . . . . #\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
           ". . . . . . . . .\n. . . . . . . . .\n# . . . . . . . #\n# # . . . . . # #", 4, intro_creators,
-          [("OrderN", "Spiral", 6)]),
+          [("OrderN", "Spiral", 10)]),
     231: (OPEN_FIELD, 4, intro_belt,
-          [("OrderN", "Green", 28)]),
+          [("OrderN", "Green", 100)]),
     241: (OPEN_FIELD, 4, intro_cake,
-          [("OrderN", "Blue", 28)]),
+          [("OrderN", "Blue", 100)]),
     251: (OPEN_FIELD, 4, intro_jeweltree,
-          [("OrderN", "Yellow", 28)]),
-    261: (OPEN_FIELD, 4, intro_stele,
-          [("Stele", "Stele", 1)]),
+          [("OrderN", "Yellow", 100)]),
+    261: (OPEN_FIELD, 5, intro_stele,
+          [("Stele", "Stele", 2)]),
 }
 
 TOKENS = {
@@ -668,7 +679,9 @@ def make_stage(n, t, mech, goals):
     else:
         for m in mech:
             RECIPES[m](b, rng, t, n)
-    colours = intro[1] if intro else (4 if n <= 20 or (t < 0.3 and n < 120) else 5)
+    # Four colours cascade so much that a board of obstacles clears itself in a few moves:
+    # past the first stages only the special pieces' chapter opens with four.
+    colours = intro[1] if intro else (4 if n <= 20 or (t < 0.3 and n < 60) else 5)
     if intro and len(intro) > 3:
         return b, colours, intro[3]
     missions = []
@@ -740,16 +753,21 @@ def target_rate(n, t):
     """How often the reference player should clear the stage: easy at a chapter's start."""
     if n <= 20:
         return 0.95 - 0.08 * t
-    return 0.92 - 0.42 * t
+    if n == 21:
+        # The next chapter opens as surely as the first twenty end: every seed clears it.
+        return 1.0
+    # Later chapters open and close a little harder than earlier ones.
+    return 0.92 - 0.42 * t - 0.06 * (n - 21) / 279
 
 
-# The fewest moves a stage gets: the first stages leave a new player room to look around, a
-# chapter's first stages a few moves to try what it brings; its last may be short puzzles.
+# The fewest moves a stage gets: the first stages leave a new player room to look around; past
+# them a stage is never over in a handful of moves (its goals are sized to need more).
 MIN_MOVES_FIRST = 15
+MIN_MOVES = 10
 
 
 def min_moves(n, t):
-    return MIN_MOVES_FIRST if n <= 20 else int(round(8 - 3 * t))
+    return MIN_MOVES_FIRST if n <= 20 else MIN_MOVES
 
 
 def tune(chapters, csv_path):

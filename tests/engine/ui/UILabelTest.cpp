@@ -1,5 +1,7 @@
 #include "tests/support/EngineHarness.h"
+#include "tests/support/FrameCapture.h"
 
+#include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -238,6 +240,41 @@ TEST_F(LabelFixture, TextureOfARendererThatIsGoneIsNotUsed)
     label->SetText("Again");
     h.Step();
     EXPECT_EQ(label->MainTexture(), nullptr);
+}
+
+// A label a screen no longer shows gives its printed text back at the next release and
+// prints it again, the same, when shown; one still shown keeps its text.
+TEST_F(LabelFixture, AnUndrawnLabelLetsGoOfItsTextAndPrintsItAgainWhenShown)
+{
+    FrameCapture capture(h);
+    capture.Renderer().SetClearColor({0, 0, 0, 1});
+    label->SetText("Shown");
+    label->GetTransform().SetLocalPosition({0, 100, 0});
+    UILabel& hidden = h.Create("hidden", root).AddComponent<UILabel>();
+    hidden.SetFontSize(30);
+    hidden.SetText("Left behind");
+    hidden.GetTransform().SetLocalPosition({0, -100, 0});
+    h.Step();
+    auto lit = [](FrameCapture::Rgba p) { return p.r + p.g + p.b > 0; };
+    const int shownBoth = capture.Count(lit);
+    ASSERT_GT(shownBoth, 0);
+
+    hidden.GetObject().SetActive(false);
+    h.Step();
+    ASSERT_LT(capture.Count(lit), shownBoth);
+    UILabel::ReleaseIdleTextures(); // both were drawn since the start: both keep their text
+    EXPECT_TRUE(hidden.HoldsPrintedText());
+    h.Step();
+    UILabel::ReleaseIdleTextures();
+    EXPECT_FALSE(hidden.HoldsPrintedText()) << "not drawn since the last release";
+    EXPECT_TRUE(label->HoldsPrintedText()) << "drawn every frame";
+
+    const int renders = hidden.RenderCount();
+    hidden.GetObject().SetActive(true);
+    h.Step();
+    EXPECT_TRUE(hidden.HoldsPrintedText());
+    EXPECT_EQ(capture.Count(lit), shownBoth) << "the same text comes back";
+    EXPECT_EQ(hidden.RenderCount(), renders) << "its layout was kept: only the pixels are printed again";
 }
 
 }  // namespace
