@@ -16,14 +16,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <ctime>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 #include <utility>
 
 namespace {
 
+std::filesystem::path BenchDataFolder()
+{
+    return std::filesystem::temp_directory_path() / ("threematch-bench-data-" + std::to_string(getpid()));
+}
+
 void Prepare(GameScene& s, bool draw)
 {
-    // Progress the bench makes stays out of the player's own.
-    engine::Device::SetDataFolder(std::filesystem::temp_directory_path() / "threematch-bench-data");
+    // Progress the bench makes stays out of the player's own, and every scene starts as a new
+    // player: what an earlier run or another bench left (the consent, progress) changes a move.
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchDataFolder(), ignored);
+    engine::Device::SetDataFolder(BenchDataFolder());
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     s.engine = std::make_unique<engine::Engine>();
     s.engine->SetBackend(&s.backend);
@@ -68,6 +80,8 @@ GameScene::~GameScene()
     engine.reset();
     engine::Atlas::UnloadAll();
     renderer.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchDataFolder(), ignored);
 }
 
 void GameScene::Restart(const Stage& stage)

@@ -108,7 +108,7 @@ std::optional<float> Length(const std::string& text)
 }
 
 // Bumped whenever the cache file's layout or the packing changes.
-constexpr std::uint32_t kCacheFormat = 3;
+constexpr std::uint32_t kCacheFormat = 4;
 constexpr char kCacheMagic[4] = {'T', 'M', 'A', 'P'};
 
 // The one colour of a rectangle of RGBA pixels, or none when two pixels differ.
@@ -124,6 +124,53 @@ std::optional<Color> PlainColour(const std::uint8_t* pixels, int pitch, int x, i
                 return std::nullopt;
     }
     return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
+// The largest rectangle of fully opaque pixels within a rectangle of RGBA pixels, in the
+// pixels' own coordinates; empty when none. Each row grows a histogram of opaque runs upward,
+// whose largest rectangle a stack finds in one pass.
+SDL_Rect OpaqueRectangle(const std::uint8_t* pixels, int pitch, int x, int y, int w, int h)
+{
+    SDL_Rect best{x, y, 0, 0};
+    if (w <= 0 || h <= 0)
+        return best;
+    std::vector<int> heights(static_cast<size_t>(w), 0), stack;
+    long long bestArea = 0;
+    for (int row = 0; row < h; ++row) {
+        const std::uint8_t* p = pixels + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * 4;
+        for (int col = 0; col < w; ++col)
+            heights[static_cast<size_t>(col)] = p[col * 4 + 3] == 255 ? heights[static_cast<size_t>(col)] + 1 : 0;
+        stack.clear();
+        for (int col = 0; col <= w; ++col) {
+            const int height = col < w ? heights[static_cast<size_t>(col)] : 0;
+            while (!stack.empty() && heights[static_cast<size_t>(stack.back())] >= height) {
+                const int tall = heights[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = static_cast<long long>(tall) * (col - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {x + left, y + row - tall + 1, col - left, tall};
+                }
+            }
+            stack.push_back(col);
+        }
+    }
+    return best;
+}
+
+// Tells each page where its pictures are opaque, for the renderer to skip what they hide.
+void MarkOpaque(const std::map<std::string, Sprite>& sprites, const std::vector<std::unique_ptr<Texture>>& pages)
+{
+    for (const auto& page : pages) {
+        if (!page)
+            continue;
+        std::vector<SDL_Rect> areas;
+        for (const auto& [name, sp] : sprites)
+            if (sp.texture == page.get() && sp.opaqueW * sp.opaqueH >= 256)
+                areas.push_back({sp.opaqueX, sp.opaqueY, sp.opaqueW, sp.opaqueH});
+        page->SetOpaqueAreas(std::move(areas));
+    }
 }
 
 // A 64-bit hash eight bytes at a time: fast enough for page pixels, good enough to notice
@@ -396,7 +443,7 @@ bool Atlas::WriteCache(const std::filesystem::path& path, std::uint64_t key, con
         auto page = std::find_if(m_pages.begin(), m_pages.end(), [texture](auto& t) { return t.get() == texture; });
         w.PutText(spriteName);
         w.Put(static_cast<std::int32_t>(page - m_pages.begin()));
-        for (int v : {sp.px, sp.py, sp.pw, sp.ph})
+        for (int v : {sp.px, sp.py, sp.pw, sp.ph, sp.opaqueX, sp.opaqueY, sp.opaqueW, sp.opaqueH})
             w.Put(static_cast<std::int32_t>(v));
         for (float v : {sp.size.x, sp.size.y, sp.pivot.x, sp.pivot.y, sp.borderLeft, sp.borderBottom, sp.borderRight, sp.borderTop})
             w.Put(v);
@@ -463,10 +510,16 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
         sp.py = r.Get<std::int32_t>();
         sp.pw = r.Get<std::int32_t>();
         sp.ph = r.Get<std::int32_t>();
+        sp.opaqueX = r.Get<std::int32_t>();
+        sp.opaqueY = r.Get<std::int32_t>();
+        sp.opaqueW = r.Get<std::int32_t>();
+        sp.opaqueH = r.Get<std::int32_t>();
         for (float* v : {&sp.size.x, &sp.size.y, &sp.pivot.x, &sp.pivot.y, &sp.borderLeft, &sp.borderBottom, &sp.borderRight, &sp.borderTop})
             *v = r.Get<float>();
         if (page < 0 || page >= static_cast<int>(pageCount) || sp.px < 0 || sp.py < 0 || sp.pw <= 0 || sp.ph <= 0 ||
-            sp.px + sp.pw > sizes[page].first || sp.py + sp.ph > sizes[page].second)
+            sp.px + sp.pw > sizes[page].first || sp.py + sp.ph > sizes[page].second || sp.opaqueW < 0 || sp.opaqueH < 0 ||
+            (sp.opaqueW > 0 && (sp.opaqueX < sp.px || sp.opaqueY < sp.py || sp.opaqueX + sp.opaqueW > sp.px + sp.pw ||
+                                sp.opaqueY + sp.opaqueH > sp.py + sp.ph)))
             return damaged();
         spritePage.push_back(page);
         sprites[sp.name] = sp;
@@ -498,6 +551,7 @@ bool Atlas::ReadCache(SDL_Renderer* renderer, const std::filesystem::path& path,
     }
     // The checks above read every page; until a page is drawn it need not stay in memory.
     file.Release(all);
+    MarkOpaque(sprites, pages);
     for (auto& page : pages)
         m_pages.push_back(std::move(page));
     m_sprites = std::move(sprites);
@@ -661,10 +715,19 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         SDL_Surface* picture = pl.picture->surface;
         if (SDL_LockSurface(picture) == 0) {
             s.plain = PlainColour(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
+            const SDL_Rect opaque =
+                OpaqueRectangle(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
+            if (opaque.w > 0 && opaque.h > 0) {
+                s.opaqueX = pl.x + opaque.x;
+                s.opaqueY = pl.y + opaque.y;
+                s.opaqueW = opaque.w;
+                s.opaqueH = opaque.h;
+            }
             SDL_UnlockSurface(picture);
         }
         m_sprites[s.name] = s;
     }
+    MarkOpaque(m_sprites, m_pages);
     for (auto& p : m_pending)
         SDL_FreeSurface(p.surface);
     m_pending.clear();

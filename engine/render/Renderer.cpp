@@ -210,11 +210,50 @@ void Renderer::Snapshot(Backdrop& backdrop)
     }
 }
 
+bool Renderer::MasksRedraw(const DrawList& list) const
+{
+    // A mask shows a copy of the frame as it stood before some command. Drawing those commands
+    // again inside the mask's rectangle gives the same pixels, when the frame is opaque (the
+    // copy then is too), the mask a plain rectangle, and the renderer fills each pixel of a
+    // clipped command as it fills it whole: any command on the device, only copies texel for
+    // pixel or plain fills in software.
+    if (m_clear.a < 1.0f)
+        return false;
+    const auto& commands = list.Commands();
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    for (size_t b = 0; b < commands.size(); ++b) {
+        const auto& mask = commands[b];
+        if (!mask.backdropBelow)
+            continue;
+        if (mask.indexCount != 6 || !Occlusion::FillsRectangle(&indices[mask.firstIndex], &vertices[mask.firstVertex]))
+            return false;
+        const SDL_Rect area = Occlusion::Bounds(list, mask, m_width, m_height);
+        for (size_t j = 0; j < m_occlusion.CopiedBefore(b); ++j) {
+            const auto& c = commands[j];
+            const SDL_Rect bounds = Occlusion::Bounds(list, c, m_width, m_height);
+            if (m_occlusion.Hidden(j) || !SDL_HasIntersection(&bounds, &area))
+                continue;
+            if (c.backdropBelow)
+                return false;
+            if (!m_software || !c.texture)
+                continue;
+            for (int t = 0; t < c.indexCount; t += 6)
+                if (t + 6 > c.indexCount || !Occlusion::TexelForPixel(&indices[c.firstIndex + t], &vertices[c.firstVertex], c.texture))
+                    return false;
+        }
+    }
+    return true;
+}
+
 void Renderer::Execute(DrawList& list)
 {
     // Only the software rasteriser pays for a stretch; elsewhere a copy would be memory for nothing.
     if (m_software)
         m_stretched.Apply(m_renderer, list);
+    // What opaque pictures hide costs filled pixels for nothing. Off the software rasteriser a
+    // clipped picture fills its pixels as it would whole, stretched or not.
+    m_occlusion.Find(list, m_width, m_height, m_shortcuts, !m_software);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_drawn = true;
@@ -279,6 +318,37 @@ void Renderer::Execute(DrawList& list)
         m_batchIndices.clear();
     };
 
+    auto add = [&](const DrawList::Command& c, const Texture* texture, const std::optional<SDL_Rect>& clip) {
+        if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(clip, batchClip)))
+            flush();
+        batchTexture = texture;
+        batchBlend = c.blend;
+        batchClip = clip;
+        int base = static_cast<int>(m_batchVertices.size());
+        m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
+                              vertices.begin() + c.firstVertex + c.vertexCount);
+        for (int k = 0; k < c.indexCount; ++k)
+            m_batchIndices.push_back(base + indices[c.firstIndex + k]);
+    };
+    // Drawn in parts, the same corners clipped to each part: each pixel is filled as it would
+    // have been filled whole. Within: only what falls inside that rectangle.
+    auto draw = [&](size_t i, const Texture* texture, const std::optional<SDL_Rect>& within) {
+        const auto& c = commands[i];
+        const auto parts = m_occlusion.Parts(i);
+        auto clipped = [&](const std::optional<SDL_Rect>& clip) {
+            if (!within)
+                return add(c, texture, clip);
+            SDL_Rect both;
+            if (SDL_IntersectRect(&*within, clip ? &*clip : &*within, &both))
+                add(c, texture, both);
+        };
+        if (parts.empty())
+            clipped(c.clip);
+        for (const SDL_Rect& part : parts)
+            clipped(part);
+    };
+    const bool redrawn = m_shortcuts && MasksRedraw(list);
+
     // Backdrops asked for by the current camera, lowest sorting order first.
     std::vector<int>& pending = m_pending;
     pending.clear();
@@ -295,6 +365,8 @@ void Renderer::Execute(DrawList& list)
                     pending.push_back(*commands[j].backdropBelow);
             std::sort(pending.begin(), pending.end());
             pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+            if (redrawn)
+                pending.clear();
         }
         while (!pending.empty() && c.key.sortingOrder >= pending.front()) {
             flush();
@@ -302,6 +374,22 @@ void Renderer::Execute(DrawList& list)
             pending.erase(pending.begin());
         }
 
+        if (m_occlusion.Hidden(i))
+            continue;
+        if (c.backdropBelow && redrawn) {
+            // What the frame held there, drawn again: the same pixels without reading the frame back.
+            flush();
+            const SDL_Rect area = Occlusion::Bounds(list, c, m_width, m_height);
+            SDL_RenderSetClipRect(m_renderer, &area);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, byte(m_clear.r), byte(m_clear.g), byte(m_clear.b), byte(m_clear.a));
+            SDL_RenderFillRect(m_renderer, &area);
+            for (size_t j = 0; j < m_occlusion.CopiedBefore(i); ++j)
+                if (!m_occlusion.Hidden(j))
+                    draw(j, commands[j].texture, area);
+            flush();
+            continue;
+        }
         const Texture* texture = c.texture;
         if (c.backdropBelow) {
             // A backdrop drawn below its own threshold shows the frame as it stands now.
@@ -323,16 +411,7 @@ void Renderer::Execute(DrawList& list)
             }
         }
 
-        if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(c.clip, batchClip)))
-            flush();
-        batchTexture = texture;
-        batchBlend = c.blend;
-        batchClip = c.clip;
-        int base = static_cast<int>(m_batchVertices.size());
-        m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
-                              vertices.begin() + c.firstVertex + c.vertexCount);
-        for (int k = 0; k < c.indexCount; ++k)
-            m_batchIndices.push_back(base + indices[c.firstIndex + k]);
+        draw(i, texture, std::nullopt);
     }
     flush();
     SDL_RenderSetClipRect(m_renderer, nullptr);

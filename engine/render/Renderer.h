@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TriangleTiling.h"
 
@@ -71,6 +72,11 @@ public:
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
+    // Whether frames take their shortcuts: leaving out what opaque pictures in front hide, and
+    // drawing again what a mask shows rather than reading the frame back (on unless turned off
+    // to compare).
+    void SetShortcuts(bool on) { m_shortcuts = on; }
+
     // The big stretched pictures kept at their shown size.
     const StretchCache& Stretched() const { return m_stretched; }
     // Copies of the frame kept for masks now.
@@ -90,6 +96,8 @@ private:
     static constexpr unsigned kBackdropKeepFrames = 120;
 
     bool EnsureFrame();
+    // True when every mask of the list can be drawn by drawing again what it shows.
+    bool MasksRedraw(const DrawList& list) const;
     void Execute(DrawList& list);
     // Copies the areas the backdrop's masks cover from the frame drawn so far.
     void Snapshot(Backdrop& backdrop);
@@ -109,7 +117,9 @@ private:
     std::vector<std::uint32_t> m_bandPixels; // rows of a masked area on their way from the frame to a backdrop
     TriangleTiling m_tiling;
     StretchCache m_stretched;
+    Occlusion m_occlusion;
     bool m_drawn = false;
+    bool m_shortcuts = true;
 };
 
 } // namespace engine

@@ -27,6 +27,9 @@ struct Sprite {
     // The colour of every pixel when the picture is one plain colour: such a picture is drawn
     // as a filled area, far cheaper for the software renderer than a stretched copy.
     std::optional<Color> plain;
+    // The largest rectangle of the picture, in page pixels, whose pixels are all fully opaque
+    // (empty when none).
+    int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
 
     // Size in world units.
     Vec2 WorldSize() const { return size / pixelsPerUnit; }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -63,6 +66,10 @@ public:
     int Height() const { return m_height; }
     // Tells textures apart over the program's life, where an address may be used again.
     std::uint64_t Serial() const { return m_serial; }
+    // Parts of the texture, in its pixels, where every pixel is fully opaque: what a picture
+    // drawn from there hides of whatever lies behind it.
+    void SetOpaqueAreas(std::vector<SDL_Rect> areas) { m_opaque = std::move(areas); }
+    const std::vector<SDL_Rect>& OpaqueAreas() const { return m_opaque; }
 
 private:
     // Where a deferred texture's pixels come from.
@@ -83,6 +90,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::uint64_t m_serial = 0;
+    std::vector<SDL_Rect> m_opaque;
 };
 
 } // namespace engine

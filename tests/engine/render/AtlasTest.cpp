@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -289,5 +290,57 @@ TEST(AtlasCache, PagesHoldOneScreensPicturesAndUploadWhenFirstDrawn)
         sprite.GetObject().Destroy();
         harness.Step();
         Atlas::Unregister("screens");
+    }
+}
+
+// Each picture knows its largest fully opaque rectangle, and its page lists it for the renderer
+// to skip what it hides: a rounded panel, a frame with a see-through middle, a see-through
+// picture; rasterised and read from the cache alike.
+TEST(AtlasCache, PicturesKnowTheirLargestOpaqueRectangle)
+{
+    namespace fs = std::filesystem;
+    EngineHarness harness(64, 64);
+    FrameCapture capture(harness);
+    const fs::path root = testing_support::ScratchFolder();
+    const fs::path folder = root / "opaque";
+    fs::create_directories(folder);
+    auto svg = [](const std::string& body) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"40\" viewBox=\"0 0 60 40\">" + body + "</svg>";
+    };
+    // An opaque band across a see-through strip at the top: the band is the largest rectangle.
+    std::ofstream(folder / "banded.svg") << svg("<rect width=\"60\" height=\"10\" fill=\"#ff0000\" fill-opacity=\"0.5\"/>"
+                                                "<rect y=\"10\" width=\"60\" height=\"30\" fill=\"#ff0000\"/>");
+    // Opaque on the left two thirds, a hole in the right third.
+    std::ofstream(folder / "holed.svg") << svg("<rect width=\"40\" height=\"40\" fill=\"#00ff00\"/>"
+                                               "<rect x=\"40\" width=\"20\" height=\"15\" fill=\"#00ff00\"/>"
+                                               "<rect x=\"40\" y=\"25\" width=\"20\" height=\"15\" fill=\"#00ff00\"/>");
+    std::ofstream(folder / "glass.svg") << svg("<rect width=\"60\" height=\"40\" fill=\"#0000ff\" fill-opacity=\"0.8\"/>");
+    struct Expected {
+        const char* name;
+        SDL_Rect within; // the opaque rectangle, from the picture's corner
+    };
+    const Expected expected[] = {{"banded", {0, 10, 60, 30}}, {"holed", {0, 0, 40, 40}}, {"glass", {0, 0, 0, 0}}};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "rasterised" : "from the cache");
+        auto atlas = Atlas::LoadFolder(capture.Renderer().Handle(), "opaque", folder.string(), 1.0f, 256, root / "cache");
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.name);
+            const Sprite* s = atlas->Find(e.name);
+            ASSERT_NE(s, nullptr);
+            const auto& areas = s->texture->OpaqueAreas();
+            const SDL_Rect onPage{s->px + e.within.x, s->py + e.within.y, e.within.w, e.within.h};
+            const bool listed = std::any_of(areas.begin(), areas.end(), [&](const SDL_Rect& r) {
+                return r.x == onPage.x && r.y == onPage.y && r.w == onPage.w && r.h == onPage.h;
+            });
+            if (e.within.w == 0) {
+                EXPECT_EQ(s->opaqueW * s->opaqueH, 0);
+                continue;
+            }
+            EXPECT_EQ(s->opaqueX, onPage.x);
+            EXPECT_EQ(s->opaqueY, onPage.y);
+            EXPECT_EQ(s->opaqueW, onPage.w);
+            EXPECT_EQ(s->opaqueH, onPage.h);
+            EXPECT_TRUE(listed) << "the page does not list it";
+        }
     }
 }
