@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <cstring>
+
 namespace engine {
 
 Mat4 Mat4::Translation(const Vec3& t)
@@ -22,14 +24,21 @@ Mat4 Mat4::Scaling(const Vec3& s)
 
 Mat4 Mat4::RotationEuler(const Vec3& degrees)
 {
-    float cx = std::cos(degrees.x * kDegToRad), sx = std::sin(degrees.x * kDegToRad);
-    float cy = std::cos(degrees.y * kDegToRad), sy = std::sin(degrees.y * kDegToRad);
     float cz = std::cos(degrees.z * kDegToRad), sz = std::sin(degrees.z * kDegToRad);
-    Mat4 rx, ry, rz;
-    rx.At(1, 1) = cx; rx.At(1, 2) = -sx; rx.At(2, 1) = sx; rx.At(2, 2) = cx;
-    ry.At(0, 0) = cy; ry.At(0, 2) = sy; ry.At(2, 0) = -sy; ry.At(2, 2) = cy;
+    Mat4 rz;
     rz.At(0, 0) = cz; rz.At(0, 1) = -sz; rz.At(1, 0) = sz; rz.At(1, 1) = cz;
-    Mat4 r = ry * rx * rz;
+    Mat4 r;
+    if (degrees.x == 0 && degrees.y == 0) {
+        // A turn in the plane, as most are: the other two rotations are exact identities.
+        r = rz;
+    } else {
+        float cx = std::cos(degrees.x * kDegToRad), sx = std::sin(degrees.x * kDegToRad);
+        float cy = std::cos(degrees.y * kDegToRad), sy = std::sin(degrees.y * kDegToRad);
+        Mat4 rx, ry;
+        rx.At(1, 1) = cx; rx.At(1, 2) = -sx; rx.At(2, 1) = sx; rx.At(2, 2) = cx;
+        ry.At(0, 0) = cy; ry.At(0, 2) = sy; ry.At(2, 0) = -sy; ry.At(2, 2) = cy;
+        r = ry * rx * rz;
+    }
     // Snap the tiny residues of quarter and half turns so mirrored sprites stay exact.
     for (float& v : r.m) {
         if (std::fabs(v) < 1e-6f) v = 0;
@@ -53,13 +62,19 @@ Mat4 Mat4::TRS(const Vec3& t, const Vec3& eulerDegrees, const Vec3& s)
 
 Mat4 Mat4::operator*(const Mat4& o) const
 {
+    // Column by column, four rows at once; each element sums its terms in the same order
+    // (from zero, k = 0 to 3) as a row-by-column loop would.
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
     Mat4 r;
     for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += At(row, k) * o.At(k, col);
-            r.At(row, col) = s;
-        }
+        const float* f = o.m + col * 4;
+        Column acc = Column{} + a[0] * f[0];
+        acc += a[1] * f[1];
+        acc += a[2] * f[2];
+        acc += a[3] * f[3];
+        std::memcpy(r.m + col * 4, &acc, sizeof acc);
     }
     return r;
 }

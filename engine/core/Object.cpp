@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -60,13 +61,15 @@ void Object::SetParent(Object* parent, bool keepWorldPosition)
         Log::EngineError("object '" + m_name + "' cannot become a child of its own descendant '" + parent->m_name + "'");
         return;
     }
-    Vec3 world = m_transform.Position();
+    const Vec3 world = keepWorldPosition ? m_transform.Position() : Vec3{};
     std::unique_ptr<Object> self;
     if (m_parent) {
+        // From the back: a pool's holder has hundreds of children, and the ones handed out
+        // and taken back are mostly the ones placed there last.
         auto& siblings = m_parent->m_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+        auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
         self = std::move(*it);
-        siblings.erase(it);
+        siblings.erase(std::next(it).base());
     } else {
         self = m_scene->TakeRoot(*this);
     }

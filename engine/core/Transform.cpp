@@ -10,16 +10,29 @@ Transform* Transform::Parent() const
     return p ? &p->GetTransform() : nullptr;
 }
 
-Mat4 Transform::WorldMatrix() const
+const Mat4& Transform::WorldMatrix() const
 {
     if (!m_worldValid) {
         Transform* p = Parent();
-        m_world = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        if (p)
+            m_world = p->WorldMatrix() * LocalMatrix();
+        else
+            m_world = LocalMatrix();
         m_worldValid = true;
         static std::uint64_t stamps = 0;
         m_worldStamp = ++stamps;
     }
     return m_world;
+}
+
+const Mat4& Transform::WorldInverse() const
+{
+    if (!m_inverseValid || !m_worldValid) {
+        if (!m_inverse) m_inverse = std::make_unique<Mat4>();
+        *m_inverse = WorldMatrix().Inverse();
+        m_inverseValid = true;
+    }
+    return *m_inverse;
 }
 
 void Transform::Invalidate()
@@ -28,6 +41,7 @@ void Transform::Invalidate()
     // the whole branch below it is.
     if (!m_worldValid) return;
     m_worldValid = false;
+    m_inverseValid = false;
     for (size_t i = 0; i < m_object->ChildCount(); ++i)
         m_object->Child(i)->GetTransform().Invalidate();
 }
@@ -41,7 +55,7 @@ Vec3 Transform::Position() const
 void Transform::SetPosition(const Vec3& world)
 {
     Transform* p = Parent();
-    SetLocalPosition(p ? p->WorldMatrix().Inverse().MultiplyPoint(world) : world);
+    SetLocalPosition(p ? p->WorldInverse().MultiplyPoint(world) : world);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -37,12 +38,14 @@ public:
 
     // Local to parent.
     Mat4 LocalMatrix() const { return Mat4::TRS(m_position, m_euler, m_scale); }
-    // Local to world.
-    Mat4 WorldMatrix() const;
+    // Local to world; kept here, so it stays valid until this transform or one above changes.
+    const Mat4& WorldMatrix() const;
     // A point of this object's space in the world.
     Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
+    // World to local; kept like the world matrix once asked for.
+    const Mat4& WorldInverse() const;
     // A world point in this object's space.
-    Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
+    Vec3 InverseTransformPoint(const Vec3& world) const { return WorldInverse().MultiplyPoint(world); }
 
     // A number that changes whenever the world matrix does, so work that follows it is redone
     // only then.
@@ -68,6 +71,9 @@ private:
     // Kept until this transform or one above it changes: most objects stand still.
     mutable Mat4 m_world;
     mutable bool m_worldValid = false;
+    // Made on the first ask only: few objects have their children placed in world space.
+    mutable std::unique_ptr<Mat4> m_inverse;
+    mutable bool m_inverseValid = false;
     mutable std::uint64_t m_worldStamp = 0;
     Vec3 m_position{0, 0, 0};
     Vec3 m_euler{0, 0, 0};

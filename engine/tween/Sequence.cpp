@@ -97,6 +97,10 @@ void Sequence::Goto(double t)
         m_lastLoop = loop;
     }
     double time = static_cast<double>(EaseValue(m_ease, progress)) * m_duration;
+    // Everything placed ended earlier in this pass: what is left is empty time (a score that
+    // waits to fade, say), so the entries need no visit until the next loop.
+    if (!backward && loop == m_settledLoop && time >= m_settledTime && m_entries.size() == m_settledCount) return;
+    bool settled = !backward;
     // Index loop: callbacks may append more entries.
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (m_killed) return;
@@ -107,21 +111,23 @@ void Sequence::Goto(double t)
                 auto fn = e.callback;
                 fn();
             }
+            settled = settled && m_entries[i].fired;
             continue;
         }
         Tween& child = *m_entries[i].tween;
         if (child.m_killed) continue;
         double start = m_entries[i].at + child.m_delay;
+        double full = child.FullDuration();
         // A child that ended in this pass already holds its end value: most of a long sequence
         // is children that have finished.
-        if (child.m_completed && !backward && time - start + kTimeEpsilon >= child.FullDuration()) continue;
+        if (child.m_completed && !backward && time - start + kTimeEpsilon >= full) continue;
         if (!child.m_started) {
+            settled = false;
             if (time + kTimeEpsilon < start) continue;
             child.m_started = true;
             child.Begin();
             if (child.m_killed) continue;
         }
-        double full = child.FullDuration();
         double local = std::clamp(time - start, 0.0, full);
         child.Goto(local);
         if (child.m_killed) continue;
@@ -130,6 +136,15 @@ void Sequence::Goto(double t)
             child.m_completed = true;
             child.FireComplete();
         }
+        settled = settled && (child.m_killed || (child.m_completed && local + kTimeEpsilon >= full));
+    }
+    if (m_killed) return;
+    if (settled) {
+        m_settledLoop = loop;
+        m_settledTime = time;
+        m_settledCount = m_entries.size();
+    } else {
+        m_settledLoop = -1;
     }
 }
 

@@ -48,6 +48,10 @@ private:
     std::vector<Entry> m_entries;
     double m_lastStart = 0;
     int m_lastLoop = -1;
+    // The loop, time and entry count at which every entry had ended; -1 while some play on.
+    int m_settledLoop = -1;
+    double m_settledTime = 0;
+    std::size_t m_settledCount = 0;
 };
 
 } // namespace engine

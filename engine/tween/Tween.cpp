@@ -50,17 +50,15 @@ void Tween::Retire()
     m_target = nullptr;
 }
 
-double Tween::FullDuration() const
-{
-    if (m_loops < 0) return -1;
-    return static_cast<double>(m_duration) * m_loops;
-}
-
 void Tween::Locate(double t, double span, float& progress, int& loop) const
 {
     if (span <= 0) {
         loop = m_loops > 0 ? m_loops - 1 : 0;
         progress = 1;
+    } else if (m_loops == 1 && t >= 0 && t + kTimeEpsilon < span) {
+        // Inside a single play: a quotient below one floors to loop zero.
+        loop = 0;
+        progress = static_cast<float>(t / span);
     } else if (m_loops > 0 && t + kTimeEpsilon >= span * m_loops) {
         loop = m_loops - 1;
         progress = 1;

@@ -61,7 +61,7 @@ public:
     float Duration() const { return m_duration; }
     TweenHandle Handle() const { return {m_id}; }
     // Length of all loops after the delay; negative for endless.
-    double FullDuration() const;
+    double FullDuration() const { return m_loops < 0 ? -1 : static_cast<double>(m_duration) * m_loops; }
 
 protected:
     friend class TweenManager;

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -155,9 +156,22 @@ float Board::GetPanelDepth(PanelType type)
 
 inline Board* Board::At(int x, int y) const
 {
-    MatchManager* mm = MatchMgr();
+    MatchManager* mm = m_matchMgr ? m_matchMgr : MatchManager::Instance();
     return mm ? mm->GetBoard(x, y) : nullptr;
 }
+
+namespace {
+
+// Column and row steps to a neighbour. The refill walk asks for neighbours of most cells every
+// frame, so each lookup is one step and one bounds check, with no chain of calls.
+struct Step {
+    int dx, dy;
+};
+constexpr Step kDropSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+constexpr Step kSquareSteps[] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
+constexpr Step kSideSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+
+} // namespace
 
 Board* Board::Top() const { return At(X, Y - 1); }
 Board* Board::Bottom() const { return At(X, Y + 1); }
@@ -170,39 +184,26 @@ Board* Board::BottomRight() const { return At(X + 1, Y + 1); }
 
 Board* Board::operator[](DROP_DIR dir) const
 {
-    switch (dir) {
-    case DROP_DIR::U: return Top();
-    case DROP_DIR::D: return Bottom();
-    case DROP_DIR::L: return Left();
-    case DROP_DIR::R: return Right();
-    default: return nullptr;
-    }
+    const auto i = static_cast<unsigned>(dir);
+    if (i >= std::size(kDropSteps))
+        return nullptr;
+    return At(X + kDropSteps[i].dx, Y + kDropSteps[i].dy);
 }
 
 Board* Board::operator[](SQR_DIR dir) const
 {
-    switch (dir) {
-    case SQR_DIR::TOP: return Top();
-    case SQR_DIR::BOTTOM: return Bottom();
-    case SQR_DIR::LEFT: return Left();
-    case SQR_DIR::RIGHT: return Right();
-    case SQR_DIR::TOPRIGHT: return TopRight();
-    case SQR_DIR::TOPLEFT: return TopLeft();
-    case SQR_DIR::BOTTOMLEFT: return BottomLeft();
-    case SQR_DIR::BOTTOMRIGHT: return BottomRight();
-    default: return nullptr;
-    }
+    const auto i = static_cast<unsigned>(dir);
+    if (i == 0 || i >= std::size(kSquareSteps))
+        return nullptr;
+    return At(X + kSquareSteps[i].dx, Y + kSquareSteps[i].dy);
 }
 
 Board* Board::operator[](int side) const
 {
-    switch (side) {
-    case 0: return Top();
-    case 1: return Bottom();
-    case 2: return Right();
-    case 3: return Left();
-    default: return nullptr;
-    }
+    const auto i = static_cast<unsigned>(side);
+    if (i >= std::size(kSideSteps))
+        return nullptr;
+    return At(X + kSideSteps[i].dx, Y + kSideSteps[i].dy);
 }
 
 DROP_DIR Board::DropDir() const

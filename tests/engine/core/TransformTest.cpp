@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -29,6 +31,31 @@ TEST(Transform, WorldPositionFollowsParentMoveScaleAndTurn)
     child.GetTransform().SetPosition({4, 4, 3});
     ExpectNear(child.GetTransform().Position(), {4, 4, 3});
     ExpectNear(child.GetTransform().LocalPosition(), {2, 3, 3});
+}
+
+TEST(Transform, PlacingInTheWorldFollowsEveryChangeAbove)
+{
+    EngineHarness h;
+    Object& top = h.Create("top");
+    Object& parent = h.Create("parent", &top);
+    Object& child = h.Create("child", &parent);
+    Object& other = h.Create("other");
+    other.GetTransform().SetLocalPosition({0, 5, 0});
+    Transform& t = child.GetTransform();
+    t.SetPosition({1, 1, 0});
+    // Each change above the child moves what a world position means for it.
+    const std::function<void()> changes[] = {
+        [&] { parent.GetTransform().SetLocalPosition({3, 0, 0}); },
+        [&] { top.GetTransform().SetLocalEuler({0, 0, 90}); },
+        [&] { top.GetTransform().SetLocalScale({2, 2, 1}); },
+        [&] { parent.SetParent(&other, false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        t.SetPosition({1, 1, 0});
+        ExpectNear(t.Position(), {1, 1, 0});
+        ExpectNear(parent.GetTransform().InverseTransformPoint(t.Position()), t.LocalPosition());
+    }
 }
 
 TEST(Transform, HalfTurnsAboutXOrYMirror)

@@ -196,6 +196,58 @@ TEST(Tween, SequenceInsertAndJoinPlaceTweensOnOneTimeline)
     EXPECT_EQ(doneAt, expected);
 }
 
+namespace {
+
+// A sequence whose tweens end well before it does: 0.1 s of tween, then 0.2 s of empty time.
+struct QuietEndCase {
+    const char* name;
+    std::function<void(Sequence& seq, float& value)> build;
+    int frames;
+    float expected;
+};
+
+class QuietEnd : public testing::TestWithParam<QuietEndCase> {};
+
+Tween& Rise(float& value) { return Tweens::Value(0, 1, 0.1f, [&value](float v) { value = v; }).SetEase(Ease::Linear); }
+
+} // namespace
+
+TEST_P(QuietEnd, SequencesPlayOnAfterTheirTweensHaveEnded)
+{
+    const QuietEndCase& c = GetParam();
+    EngineHarness h;
+    float value = -1;
+    Sequence& seq = Tweens::NewSequence();
+    c.build(seq, value);
+    h.Step(c.frames);
+    EXPECT_NEAR(value, c.expected, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tween, QuietEnd,
+    testing::Values(
+        // Frame 21 is half way through the second loop's tween.
+        QuietEndCase{"restart_replays", [](Sequence& s, float& v) {
+            s.Append(Rise(v)).AppendInterval(0.2f).SetLoops(2, LoopType::Restart);
+        }, 21, 0.5f},
+        // The second loop runs backward: the empty time first, then the tween back down.
+        QuietEndCase{"yoyo_returns", [](Sequence& s, float& v) {
+            s.Append(Rise(v)).AppendInterval(0.2f).SetLoops(2, LoopType::Yoyo);
+        }, 33, 0.5f},
+        // Placed from outside while the sequence plays, after its tween has ended.
+        QuietEndCase{"appended_late", [](Sequence& s, float& v) {
+            s.Append(Rise(v)).AppendInterval(0.2f);
+            Tweens::DelayedCall(0.2f, [&s, &v] {
+                s.Append(Tweens::Value(1, 3, 0.1f, [&v](float x) { v = x; }).SetEase(Ease::Linear));
+            });
+        }, 21, 2.0f},
+        // A sequence inside a looping one plays again when its parent starts over.
+        QuietEndCase{"nested_replays", [](Sequence& s, float& v) {
+            Sequence& inner = Tweens::NewSequence();
+            inner.Append(Rise(v)).AppendInterval(0.2f);
+            s.Append(inner).SetLoops(2, LoopType::Restart);
+        }, 21, 0.5f}),
+    [](const testing::TestParamInfo<QuietEndCase>& info) { return std::string(info.param.name); });
+
 TEST(Tween, SequenceChildOfADestroyedObjectStopsButTheSequenceStillCompletes)
 {
     EngineHarness h;
