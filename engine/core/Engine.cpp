@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace engine {
@@ -292,7 +293,10 @@ Object* Engine::FindObject(std::uint64_t id) const
 
 std::uint64_t Engine::RegisterObject(Object* object)
 {
-    std::uint64_t id = ++m_nextObjectId;
+    // Ids run on across engines: a holder of an id and a pointer from an engine that is gone
+    // must not find a new object that happens to sit at the same address under the same id.
+    static std::atomic<std::uint64_t> nextObjectId{0};
+    std::uint64_t id = ++nextObjectId;
     m_objects[id] = object;
     return id;
 }

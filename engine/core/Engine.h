@@ -143,7 +143,6 @@ private:
     std::ptrdiff_t m_passIndex = 0;
     std::vector<std::uint64_t> m_destroyQueue;
     std::vector<Camera*> m_cameras;
-    std::uint64_t m_nextObjectId = 0;
     std::size_t m_nullComponents = 0;
     int m_screenWidth = 640;
     int m_screenHeight = 1136;

@@ -121,6 +121,23 @@ TEST(Lifecycle, DestroyDeactivatesThenReleasesAtFrameEnd)
     EXPECT_EQ(h.Scene().RootCount(), 0u);
 }
 
+TEST(Lifecycle, AnIdFromAnEngineThatIsGoneFindsNothingInTheNextOne)
+{
+    // A stage played after another builds the same objects in the same order; an id kept
+    // from the first must not name the second's object (its address may well be reused).
+    std::uint64_t oldId = 0;
+    {
+        EngineHarness h;
+        h.Create("first");
+        oldId = h.Create("sound").Id();
+    }
+    EngineHarness h;
+    h.Create("first");
+    Object& again = h.Create("sound");
+    EXPECT_NE(again.Id(), oldId);
+    EXPECT_EQ(h.Engine().FindObject(oldId), nullptr);
+}
+
 TEST(Lifecycle, SceneLoadReplacesObjectsButKeepsThoseKeptAcrossLoads)
 {
     Counts kept, dropped; // outlive the engine, whose end releases the kept object

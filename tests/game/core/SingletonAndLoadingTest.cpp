@@ -38,6 +38,18 @@ TEST(Singleton, FindsTheSceneInstanceOrMakesOneNamedAfterTheType)
     }
 }
 
+TEST(Singleton, EachOfManyEnginesInTurnGetsItsOwnInstance)
+{
+    // Plays back to back in one process: each engine builds the same objects, so the heap
+    // hands back the same addresses, and the old instance must not be taken for the new one.
+    for (int round = 0; round < 20; ++round) {
+        EngineHarness harness;
+        harness.Create("Before");
+        Jukebox& placed = harness.Create("Jukebox").AddComponent<Jukebox>();
+        ASSERT_EQ(&Jukebox::Instance(), &placed) << "round " << round;
+    }
+}
+
 TEST(Loading, HidesAtStartAndShowsWithItsSpinner)
 {
     EngineHarness harness;
