@@ -71,6 +71,10 @@ void MatchingStep::Step_Process()
 void MatchingStep::Drop()
 {
     MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    // The walk only reads the cells it passes until it meets one that can take a piece; with
+    // none on the field it changes nothing, and most frames of a move have none.
+    if (std::none_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) { return b->IsNowItemEmpty(); }))
+        return;
     for (Board* start : mm->m_ListDropStart)
         if (start)
             start->GravityDropItemRow(nullptr);
