@@ -87,6 +87,7 @@ void Board::Init(int x, int y, const Stage& stage)
         m_PossibleDropDirs.push_back(DROP_DIR::U);
 
     GetTransform().SetLocalPosition({Pitch * x, -Pitch * y, 0});
+    LinkNeighbours();
 
     IsItemBrusting = false;
     IsPanelBrusting = false;
@@ -169,14 +170,28 @@ struct Step {
 };
 constexpr Step kDropSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 constexpr Step kSquareSteps[] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
-constexpr Step kSideSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
 } // namespace
 
-Board* Board::Top() const { return At(X, Y - 1); }
-Board* Board::Bottom() const { return At(X, Y + 1); }
-Board* Board::Left() const { return At(X - 1, Y); }
-Board* Board::Right() const { return At(X + 1, Y); }
+void Board::LinkNeighbours()
+{
+    m_HasNear = false;
+    for (int i = 0; i < 4; ++i)
+        m_Near[i] = At(X + kDropSteps[i].dx, Y + kDropSteps[i].dy);
+    // A field still being made would leave later cells out.
+    MatchManager* mm = MatchMgr();
+    m_HasNear = mm && static_cast<int>(mm->m_ListBoard.size()) == MatchDefine::MaxX * MatchDefine::MaxY;
+}
+
+inline Board* Board::Near(int side) const
+{
+    return m_HasNear ? m_Near[side] : At(X + kDropSteps[side].dx, Y + kDropSteps[side].dy);
+}
+
+Board* Board::Top() const { return Near(0); }
+Board* Board::Bottom() const { return Near(1); }
+Board* Board::Left() const { return Near(2); }
+Board* Board::Right() const { return Near(3); }
 Board* Board::TopLeft() const { return At(X - 1, Y - 1); }
 Board* Board::TopRight() const { return At(X + 1, Y - 1); }
 Board* Board::BottomLeft() const { return At(X - 1, Y + 1); }
@@ -187,7 +202,7 @@ Board* Board::operator[](DROP_DIR dir) const
     const auto i = static_cast<unsigned>(dir);
     if (i >= std::size(kDropSteps))
         return nullptr;
-    return At(X + kDropSteps[i].dx, Y + kDropSteps[i].dy);
+    return Near(static_cast<int>(i));
 }
 
 Board* Board::operator[](SQR_DIR dir) const
@@ -195,15 +210,19 @@ Board* Board::operator[](SQR_DIR dir) const
     const auto i = static_cast<unsigned>(dir);
     if (i == 0 || i >= std::size(kSquareSteps))
         return nullptr;
+    if (i <= 4)
+        return Near(static_cast<int>(i) - 1);
     return At(X + kSquareSteps[i].dx, Y + kSquareSteps[i].dy);
 }
 
 Board* Board::operator[](int side) const
 {
+    // Top, bottom, right, left.
+    constexpr int kNear[] = {0, 1, 3, 2};
     const auto i = static_cast<unsigned>(side);
-    if (i >= std::size(kSideSteps))
+    if (i >= std::size(kNear))
         return nullptr;
-    return At(X + kSideSteps[i].dx, Y + kSideSteps[i].dy);
+    return Near(kNear[i]);
 }
 
 DROP_DIR Board::DropDir() const

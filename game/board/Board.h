@@ -333,6 +333,8 @@ private:
     MatchManager* MatchMgr() const;
     ItemManager* ItemMgr() const;
     Board* At(int x, int y) const;
+    // Takes the orthogonal neighbours of the cell's place.
+    void LinkNeighbours();
     // A pooled panel of that kind under the cell at its depth, initialised.
     Panel* TakePanel(PanelType type, int def, int val, const std::string& addInfo);
     // Back to the pool, unless another cell made it (shared panels go back with their maker).
@@ -351,6 +353,13 @@ private:
     std::function<void()> BrustCompletion(Board* bd, Item* item, bool combo, bool hitPanels);
     bool LastDropSingle(const Board* r) const;
     void MysteryOutcome(int index, ColorType c);
+
+    // The orthogonal neighbours (top, bottom, left, right), taken when the cell is placed on a
+    // whole field: cells never move after that, and the refill walk asks for them constantly.
+    // Until then they are looked up.
+    Board* m_Near[4] = {};
+    bool m_HasNear = false;
+    Board* Near(int side) const;
 
     // Guards against drop paths and warps that lead back to a cell already being walked.
     bool m_InDropWalk = false;
