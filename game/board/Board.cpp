@@ -1302,6 +1302,25 @@ bool Board::GravityDropItemRow(Board* pb)
     return moved && IsCondItemDrop();
 }
 
+bool Board::DropWalkMayChange() const
+{
+    // Follows the walk's path through full cells, where it only reads; it changes something
+    // only when it meets a cell that can take a piece. Walls and gaps, which end the walk,
+    // are walked past: that can only call for a walk that was not needed.
+    const Board* c = this;
+    for (int steps = 0; c && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
+        if (c->IsNowItemEmpty())
+            return true;
+        if (c->m_PossibleDropDirs.size() >= 2)
+            return false;
+        const Board* top = c->GetDropBoard();
+        if (!top || top->m_PossibleDropDirs.size() != 1)
+            return false;
+        c = top;
+    }
+    return false;
+}
+
 Board* Board::GetDropBoard() const
 {
     if (IsWarpOutBoard)

@@ -302,6 +302,9 @@ public:
 
     // Refills this cell and, upstream, the cells that feed it; pb is the cell that asked.
     bool GravityDropItemRow(Board* pb);
+    // False when a refill walk from this cell would change nothing (it meets no cell that can
+    // take a piece).
+    bool DropWalkMayChange() const;
     // The cell this one takes pieces from, passing over holes; the entrance on a warp exit.
     Board* GetDropBoard() const;
     // A new piece for a cell with nothing feeding it, when the spawn lines allow.

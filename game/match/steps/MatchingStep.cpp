@@ -76,7 +76,7 @@ void MatchingStep::Drop()
     if (std::none_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) { return b->IsNowItemEmpty(); }))
         return;
     for (Board* start : mm->m_ListDropStart)
-        if (start)
+        if (start && start->DropWalkMayChange())
             start->GravityDropItemRow(nullptr);
 }
 
