@@ -183,10 +183,7 @@ void Board::LinkNeighbours()
     m_HasNear = mm && static_cast<int>(mm->m_ListBoard.size()) == MatchDefine::MaxX * MatchDefine::MaxY;
 }
 
-inline Board* Board::Near(int side) const
-{
-    return m_HasNear ? m_Near[side] : At(X + kDropSteps[side].dx, Y + kDropSteps[side].dy);
-}
+Board* Board::LookUpNear(int side) const { return At(X + kDropSteps[side].dx, Y + kDropSteps[side].dy); }
 
 Board* Board::Top() const { return Near(0); }
 Board* Board::Bottom() const { return Near(1); }
@@ -225,21 +222,12 @@ Board* Board::operator[](int side) const
     return Near(kNear[i]);
 }
 
-DROP_DIR Board::DropDir() const
-{
-    if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(m_PossibleDropDirs.size()))
-        return DROP_DIR::U;
-    return m_PossibleDropDirs[static_cast<std::size_t>(SeleteDropIndex)];
-}
-
 void Board::SetDropDir(DROP_DIR dir)
 {
     auto it = std::find(m_PossibleDropDirs.begin(), m_PossibleDropDirs.end(), dir);
     if (it != m_PossibleDropDirs.end())
         SeleteDropIndex = static_cast<int>(it - m_PossibleDropDirs.begin());
 }
-
-Board* Board::Drop() const { return (*this)[DropDir()]; }
 
 std::vector<Board*> Board::Drops() const
 {
@@ -1326,6 +1314,9 @@ Board* Board::GetDropBoard() const
     if (IsWarpOutBoard)
         return m_warpInBoard;
     Board* c = Drop();
+    // A cell with no panels is no hole: the common case, asked for most cells every frame.
+    if (!c || c->m_listPanel.empty())
+        return c;
     // Holes are passed over; the walk is capped so a ring of holes cannot hold it.
     for (int steps = 0; c && c->IsEmptyPanel() && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
         Board* feed = c->Drop();

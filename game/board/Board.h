@@ -137,11 +137,20 @@ public:
     Board* operator[](int side) const;
 
     // The current direction pieces fall in from.
-    DROP_DIR DropDir() const;
+    DROP_DIR DropDir() const
+    {
+        if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(m_PossibleDropDirs.size()))
+            return DROP_DIR::U;
+        return m_PossibleDropDirs[static_cast<std::size_t>(SeleteDropIndex)];
+    }
     // Makes dir current when the cell has it; otherwise nothing changes.
     void SetDropDir(DROP_DIR dir);
     // The cell that feeds this one.
-    Board* Drop() const;
+    Board* Drop() const
+    {
+        const auto i = static_cast<unsigned>(DropDir());
+        return i < 4 ? Near(static_cast<int>(i)) : nullptr;
+    }
     // The feeding cell of every possible direction, in list order.
     std::vector<Board*> Drops() const;
     // The two cells beside the feeding cell, seen along the fall.
@@ -362,7 +371,8 @@ private:
     // Until then they are looked up.
     Board* m_Near[4] = {};
     bool m_HasNear = false;
-    Board* Near(int side) const;
+    Board* Near(int side) const { return m_HasNear ? m_Near[side] : LookUpNear(side); }
+    Board* LookUpNear(int side) const;
 
     // Guards against drop paths and warps that lead back to a cell already being walked.
     bool m_InDropWalk = false;
