@@ -1309,15 +1309,9 @@ bool Board::DropWalkMayChange() const
     return false;
 }
 
-Board* Board::GetDropBoard() const
+Board* Board::PastHoles(Board* c)
 {
-    if (IsWarpOutBoard)
-        return m_warpInBoard;
-    Board* c = Drop();
-    // A cell with no panels is no hole: the common case, asked for most cells every frame.
-    if (!c || c->m_listPanel.empty())
-        return c;
-    // Holes are passed over; the walk is capped so a ring of holes cannot hold it.
+    // The walk is capped so a ring of holes cannot hold it.
     for (int steps = 0; c && c->IsEmptyPanel() && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
         Board* feed = c->Drop();
         if (feed && feed->m_PossibleDropDirs.size() >= 2)

@@ -315,7 +315,14 @@ public:
     // take a piece).
     bool DropWalkMayChange() const;
     // The cell this one takes pieces from, passing over holes; the entrance on a warp exit.
-    Board* GetDropBoard() const;
+    Board* GetDropBoard() const
+    {
+        if (IsWarpOutBoard)
+            return m_warpInBoard;
+        Board* c = Drop();
+        // A cell with no panels is no hole: the common case, asked for most cells every frame.
+        return !c || c->m_listPanel.empty() ? c : PastHoles(c);
+    }
     // A new piece for a cell with nothing feeding it, when the spawn lines allow.
     bool TopSpawnItem();
     // Lets top (a warp entrance, a creator-empty cell or a creator) produce a piece here.
@@ -373,6 +380,8 @@ private:
     bool m_HasNear = false;
     Board* Near(int side) const { return m_HasNear ? m_Near[side] : LookUpNear(side); }
     Board* LookUpNear(int side) const;
+    // From c along the fall past the holes.
+    static Board* PastHoles(Board* c);
 
     // Guards against drop paths and warps that lead back to a cell already being walked.
     bool m_InDropWalk = false;
