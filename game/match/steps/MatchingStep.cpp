@@ -135,8 +135,10 @@ void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)
             MatchBrust = true;
         }
     }
-    for (Board* cell : boards)
-        cell->IsMatchingCheck = false;
+    // With nothing flagged no pass ran, so every flag is still down.
+    if (!m_Flagged.empty())
+        for (Board* cell : boards)
+            cell->IsMatchingCheck = false;
     if (MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance())
         mm->MatchBrust(boards);
 }
