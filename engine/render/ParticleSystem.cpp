@@ -23,6 +23,7 @@ void ParticleSystem::Play()
     if (m_playing)
         return;
     m_playing = true;
+    SetFrameIdle(false);
     m_time = 0;
     m_emitCarry = 0;
     m_nextBurst = 0;
@@ -39,7 +40,13 @@ void ParticleSystem::Clear()
     m_particles.clear();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
+void ParticleSystem::OnFrame()
+{
+    Simulate(Time::Delta());
+    // Neither emitting nor showing anything: out of the pass until played again.
+    if (!IsAlive())
+        SetFrameIdle(true);
+}
 
 void ParticleSystem::OnActivate()
 {

@@ -19,7 +19,20 @@ void TrailRenderer::Load(const TemplateFields& fields)
     m_emitting = fields.Bool("emitting", m_emitting);
 }
 
-void TrailRenderer::OnLateFrame() { Advance(Time::Delta()); }
+void TrailRenderer::OnLateFrame()
+{
+    Advance(Time::Delta());
+    // Nothing left to age and nothing laid: out of the pass until it emits again.
+    if (!m_emitting && m_points.empty())
+        SetLateFrameIdle(true);
+}
+
+void TrailRenderer::SetEmitting(bool emitting)
+{
+    m_emitting = emitting;
+    if (emitting)
+        SetLateFrameIdle(false);
+}
 
 void TrailRenderer::Advance(float seconds)
 {

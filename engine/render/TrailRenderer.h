@@ -23,7 +23,7 @@ public:
 
     // While on, movement lays new points.
     bool Emitting() const { return m_emitting; }
-    void SetEmitting(bool emitting) { m_emitting = emitting; }
+    void SetEmitting(bool emitting);
     // Removes every point.
     void Clear() { m_points.clear(); }
     int PointCount() const { return static_cast<int>(m_points.size()); }

@@ -83,6 +83,7 @@ void UIWidget::SetAnchor(Side side, Object* target, float relative, float absolu
     m_anchors[static_cast<int>(side)] = UIAnchor{target, relative, absolute};
     m_anchorsKnown = false;
     m_anchored = std::any_of(m_anchors.begin(), m_anchors.end(), [](const UIAnchor& a) { return a.target != nullptr; });
+    if (m_anchored) SetLateFrameIdle(false);
 }
 
 void UIWidget::SetAnchorOffset(Side side, float absolute)
@@ -198,7 +199,12 @@ void UIWidget::UpdateAnchors()
     m_anchorsKnown = followable && ReadAnchorInputs(m_anchorInputs);
 }
 
-void UIWidget::OnLateFrame() { UpdateAnchors(); }
+void UIWidget::OnLateFrame()
+{
+    UpdateAnchors();
+    // Nothing to follow: out of the pass until a side is tied.
+    if (!IsAnchored()) SetLateFrameIdle(true);
+}
 
 SortKey UIWidget::GetSortKey() const
 {

@@ -172,3 +172,23 @@ TEST_F(Particles, DeactivationClearsAndPlayOnAwakeRestarts)
     EXPECT_TRUE(system->IsPlaying());
     EXPECT_EQ(system->ParticleCount(), 10);
 }
+
+TEST_F(Particles, ASystemThatDiedOutLivesAgainWhenPlayed)
+{
+    // A spent system leaves the frame pass; playing it again must bring it back, or its
+    // particles would never age.
+    system->bursts = {{0, 30}};
+    system->startLifetime = {0.5f};
+    system->duration = 0.2f;
+    system->Play();
+    harness.Advance(0.7f);
+    ASSERT_FALSE(system->IsAlive());
+    harness.Step(3);
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 30);
+    harness.Step();
+    EXPECT_GT(capture.Count(Lit), 0);
+    harness.Advance(0.7f);
+    EXPECT_FALSE(system->IsAlive());
+    EXPECT_EQ(capture.Count(Lit), 0);
+}
