@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -75,7 +74,7 @@ public:
     // True while a task, condition or delayed call is running.
     bool IsResuming() const { return m_resumeDepth > 0; }
     // Number of live tasks and delayed calls.
-    size_t Count() const { return m_live.size(); }
+    size_t Count() const { return m_liveCount; }
 
     // Frame passes, called by the engine in frame order.
     void ResumeFixedStep();
@@ -87,6 +86,8 @@ public:
 
 private:
     TaskRecord& NewRecord(Component* owner);
+    // The live record of an id, or none.
+    TaskRecord* FindLive(std::uint64_t id) const;
     void Resume(TaskRecord& r);
     void Finish(TaskRecord& r);
     void StopRecord(TaskRecord& r);
@@ -99,8 +100,11 @@ private:
     template <class Pred>
     void Pass(Pred ready);
 
+    // In start order, which is also the order of their ids.
     std::vector<std::unique_ptr<TaskRecord>> m_records;
-    std::unordered_map<std::uint64_t, TaskRecord*> m_live;
+    // Ended records kept for the next tasks: most tasks are short, and many start a frame.
+    std::vector<std::unique_ptr<TaskRecord>> m_spare;
+    size_t m_liveCount = 0;
     std::uint64_t m_nextId = 0;
     int m_passDepth = 0;
     int m_resumeDepth = 0;
