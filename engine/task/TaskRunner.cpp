@@ -30,6 +30,7 @@ TaskRecord& TaskRunner::NewRecord(Component* owner)
         *record = TaskRecord{};
     }
     record->id = ++m_nextId;
+    record->runner = this;
     record->owner = owner;
     TaskRecord* r = record.get();
     m_records.push_back(std::move(record));
@@ -65,7 +66,7 @@ InvokeHandle TaskRunner::Invoke(Component* owner, std::function<void()> fn, floa
     TaskRecord& r = NewRecord(owner);
     r.callback = std::move(fn);
     r.isInvoke = true;
-    r.kind = WaitKind::Seconds;
+    SetKind(r, WaitKind::Seconds);
     r.target = Time::NowPrecise() + seconds;
     r.frame = Time::FrameCount();
     if (owner) ++owner->m_invokeCount;
@@ -76,14 +77,21 @@ void TaskRunner::Suspend(TaskRecord* record, std::coroutine_handle<> leaf, WaitK
 {
     if (!record) return;
     record->leaf = leaf;
-    record->kind = kind;
+    record->runner->SetKind(*record, kind);
     record->target = target;
     record->frame = Time::FrameCount();
 }
 
+void TaskRunner::SetKind(TaskRecord& r, WaitKind kind)
+{
+    if (r.kind != WaitKind::None) --m_waiting[static_cast<int>(r.kind)];
+    r.kind = kind;
+    if (kind != WaitKind::None) ++m_waiting[static_cast<int>(kind)];
+}
+
 void TaskRunner::Resume(TaskRecord& r)
 {
-    r.kind = WaitKind::None;
+    SetKind(r, WaitKind::None);
     r.running = true;
     ++m_resumeDepth;
     if (r.isInvoke) {
@@ -113,6 +121,7 @@ void TaskRunner::Finish(TaskRecord& r)
     if (r.dead) return;
     r.dead = true;
     ++m_dead;
+    SetKind(r, WaitKind::None);
     --m_liveCount;
     Disown(r);
     r.callback = nullptr;
@@ -223,6 +232,7 @@ void TaskRunner::Pass(Pred ready)
 
 void TaskRunner::ResumeFixedStep()
 {
+    if (m_waiting[static_cast<int>(WaitKind::FixedStep)] == 0) return;
     std::uint64_t frame = Time::FrameCount();
     Pass([frame](const TaskRecord& r) { return r.kind == WaitKind::FixedStep && r.frame < frame; });
 }
@@ -262,6 +272,7 @@ void TaskRunner::ResumeFrame()
 
 void TaskRunner::ResumeEndOfFrame()
 {
+    if (m_waiting[static_cast<int>(WaitKind::EndOfFrame)] == 0) return;
     Pass([](const TaskRecord& r) { return r.kind == WaitKind::EndOfFrame; });
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Component;
+class TaskRunner;
 
 // Identifies a pending delayed call; 0 is none.
 struct InvokeHandle {
@@ -24,6 +25,7 @@ enum class WaitKind : std::uint8_t { None, Frame, EndOfFrame, FixedStep, Seconds
 // One running task or pending delayed call.
 struct TaskRecord {
     std::uint64_t id = 0;
+    TaskRunner* runner = nullptr;
     Component* owner = nullptr;
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;
@@ -86,6 +88,8 @@ public:
 
 private:
     TaskRecord& NewRecord(Component* owner);
+    // Sets how a record waits, keeping the count of records waiting each way.
+    void SetKind(TaskRecord& r, WaitKind kind);
     // The live record of an id, or none.
     TaskRecord* FindLive(std::uint64_t id) const;
     void Resume(TaskRecord& r);
@@ -105,6 +109,8 @@ private:
     // Ended records kept for the next tasks: most tasks are short, and many start a frame.
     std::vector<std::unique_ptr<TaskRecord>> m_spare;
     size_t m_liveCount = 0;
+    // Records waiting in each way: a pass that none waits for is skipped.
+    size_t m_waiting[static_cast<int>(WaitKind::Condition) + 1] = {};
     std::uint64_t m_nextId = 0;
     int m_passDepth = 0;
     int m_resumeDepth = 0;

@@ -384,3 +384,32 @@ TEST(Task, AHandleOfAnEndedTaskOrCallReachesNothingOnceItsRecordServesANewOne)
     EXPECT_EQ(trace, (Trace{"old", "old call", "next", "next call"}));
     EXPECT_EQ(Engine::Get().Tasks().Count(), 0u);
 }
+
+TEST(Task, EndOfFrameAndFixedStepWaitsResumeAfterOthersOfTheirKindWereStopped)
+{
+    // Passes that no task waits for are skipped: stopping some waiters must not hide the rest.
+    struct Waiter : Component {
+        Trace trace;
+        Task AtEnd(std::string name)
+        {
+            co_await WaitEndOfFrame{};
+            trace.push_back(name);
+        }
+        Task Fixed(std::string name)
+        {
+            co_await WaitFixedStep{};
+            trace.push_back(name);
+        }
+    };
+    EngineHarness h;
+    Waiter& w = h.Create("w").AddComponent<Waiter>();
+    TaskHandle a = w.StartTask(w.AtEnd("end a"));
+    w.StartTask(w.AtEnd("end b"));
+    TaskHandle c = w.StartTask(w.Fixed("fixed c"));
+    w.StopTask(a);
+    w.StopTask(c);
+    h.Step();
+    w.StartTask(w.Fixed("fixed d"));
+    h.Step();
+    EXPECT_EQ(w.trace, (Trace{"end b", "fixed d"}));
+}
