@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/TexturedRenderable.h"
 
-#include <deque>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -46,7 +46,7 @@ private:
         float age = 0;
     };
 
-    std::deque<Point> m_points; // newest first
+    std::vector<Point> m_points; // oldest first: points are laid at the back, age off the front
     bool m_emitting = true;
 };
 
