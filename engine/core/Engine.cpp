@@ -34,6 +34,7 @@ Engine::Engine()
 {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
+    Memory::KeepLargeBlocksApart();
     Time::Reset();
     ServiceQueue::Clear();
     m_tasks = std::make_unique<TaskRunner>();

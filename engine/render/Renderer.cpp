@@ -76,6 +76,10 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool pre
     // A software frame goes to the window as it is: left to itself SDL would open OpenGL to
     // ask whether uploading it as a texture is faster, loading a rasteriser the frame never uses.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's OpenGL renderer would compile all its shaders up front, video formats included,
+    // and a software GL keeps each compiled one (about 12 MiB). The fixed pipeline it falls
+    // back to fills the same pixels and builds only the states a frame uses.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Renderer* renderer = nullptr;
     bool software = preferSoftware;
     if (!preferSoftware)
