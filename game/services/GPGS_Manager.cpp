@@ -292,7 +292,8 @@ void GPGS_Manager::OnSavedGameDataRead(bool success, const std::vector<std::uint
         return;
     }
     game->m_GameData = std::move(*loaded);
-    game->m_GameData.SaveData_PlayerPrefs();
+    // A failed write is reported by the save itself and tried again by the next one.
+    static_cast<void>(game->m_GameData.SaveData_PlayerPrefs());
     MarkSynced();
     if (game->m_GameData.AdsFreeChk) {
         if (AdManager* ads = AdManager::Instance())

@@ -91,7 +91,7 @@ std::optional<std::string> FreeRewardOffer::CoolText()
     if (!clock || !clock->IsAdCoinCoolTime())
         return std::nullopt;
     const long left = static_cast<long>(clock->GetAdCoinCoolTime().count());
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", left / 60, left % 60);
     return text;
 }
