@@ -22,7 +22,6 @@
 #include <functional>
 #include <string>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -35,8 +34,8 @@ namespace {
 void BM_WindowMemory(benchmark::State& state)
 {
     namespace fs = std::filesystem;
-    // As the game's main does.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // As the game's main does, before the window opens.
+    engine::Memory::KeepLargeBlocksApart();
     const fs::path home = fs::temp_directory_path() / ("threematch-bench-memory-" + std::to_string(::getpid()));
     double highest = 0;
     // What a screen holds once shown: read after the game has sat on it a little longer than

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
@@ -123,6 +124,8 @@ void BM_WindowFrames(benchmark::State& state)
 {
     namespace fs = std::filesystem;
     const fs::path cache = fs::temp_directory_path() / ("threematch-bench-cache-" + std::to_string(::getpid()));
+    // As the game's main does, before the window opens.
+    engine::Memory::KeepLargeBlocksApart();
     for (auto _ : state) {
         fs::remove_all(cache);
         auto start = Clock::now();

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
@@ -17,7 +18,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -109,9 +109,8 @@ std::optional<int> Number(std::string_view text, int low, int high)
 
 int main(int argc, char** argv)
 {
-    // Large blocks (decoded pictures, page buffers) go back to the system when freed rather
-    // than stay in the heap after the start-up that needed them.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Before anything large is made: the engine asks for it too, but the window opens first.
+    engine::Memory::KeepLargeBlocksApart();
     std::string screenshot;
     int frames = 0;
     int stage = 0;

@@ -31,6 +31,16 @@ void Memory::ReleaseFreed()
 #endif
 }
 
+void Memory::KeepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    // A fixed threshold: left to itself the allocator raises it each time a large block is
+    // freed, and the next pictures then come from the heap. A quarter of a megabyte takes in
+    // texture pages, long printed labels and decoded sounds; smaller blocks stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 double Memory::ResidentMiB() { return StatusMiB("VmRSS"); }
 
 double Memory::PeakResidentMiB() { return StatusMiB("VmHWM"); }

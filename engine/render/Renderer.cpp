@@ -87,6 +87,10 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool pre
     // A software frame goes to the window as it is: left to itself SDL would open OpenGL to
     // ask whether uploading it as a texture is faster, loading a rasteriser the frame never uses.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's OpenGL renderer would compile all its shaders up front, video formats included,
+    // and a software GL keeps each compiled one (about 12 MiB). The fixed pipeline it falls
+    // back to fills the same pixels and builds only the states a frame uses.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Renderer* renderer = nullptr;
     bool software = preferSoftware;
     if (!preferSoftware)
@@ -407,9 +411,22 @@ void Renderer::Execute(DrawList& list)
                 continue;
             const SDL_Rect& at = backdrop.bounds;
             float invW = 1.0f / static_cast<float>(at.w), invH = 1.0f / static_cast<float>(at.h);
+            // The software renderer drops the fractions of a corner and of its texel, each on
+            // its own: k / w * w can come out just under k, and a copy whose size does not divide
+            // evenly came out a row or column off. Corners go to the whole pixel it keeps, and
+            // each texel coordinate to the middle of the texel under that pixel (the far edge
+            // of the copy stays on its edge: SDL refuses coordinates past it).
+            auto middle = [](float pixel, int origin, float inv) {
+                return std::clamp((pixel - static_cast<float>(origin) + 0.5f) * inv, 0.0f, 1.0f);
+            };
             for (int v = 0; v < c.vertexCount; ++v) {
                 SDL_Vertex& sv = vertices[c.firstVertex + v];
-                sv.tex_coord = {(sv.position.x - static_cast<float>(at.x)) * invW, (sv.position.y - static_cast<float>(at.y)) * invH};
+                if (m_software) {
+                    sv.position = {std::trunc(sv.position.x), std::trunc(sv.position.y)};
+                    sv.tex_coord = {middle(sv.position.x, at.x, invW), middle(sv.position.y, at.y, invH)};
+                } else {
+                    sv.tex_coord = {(sv.position.x - static_cast<float>(at.x)) * invW, (sv.position.y - static_cast<float>(at.y)) * invH};
+                }
             }
         }
 
