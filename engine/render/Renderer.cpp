@@ -106,11 +106,6 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool pre
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software")
         software = true;
-    // Where the display gives no real vertical sync (a virtual screen), SDL stands in for it by
-    // sleeping in every present; the game already waits for its next frame, and a second sleep
-    // in whole milliseconds can only make a frame that is ready late.
-    if (!software && SDL_GL_GetCurrentContext() && SDL_GL_GetSwapInterval() == 0)
-        SDL_RenderSetVSync(renderer, 0);
     return std::make_unique<Renderer>(renderer, window, nullptr, software);
 }
 
