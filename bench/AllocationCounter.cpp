@@ -20,10 +20,22 @@ void* Allocate(std::size_t size)
 
 std::uint64_t AllocationCounter::Count() { return g_allocations.load(std::memory_order_relaxed); }
 
-// The array forms, the nothrow forms and the sized deletes fall back on these.
+// The nothrow forms are replaced too: the address sanitizer gives them allocations of its own
+// (a sort's scratch buffer, freed here, was reported as a mismatch).
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -88,6 +88,20 @@ void Component::CancelInvoke(InvokeHandle handle) { Engine::Get().Tasks().Cancel
 void Component::CancelAllInvokes() { Engine::Get().Tasks().CancelAll(this); }
 bool Component::IsInvoking(InvokeHandle handle) const { return Engine::Get().Tasks().IsPending(handle); }
 
+void Component::SetFrameIdle(bool idle)
+{
+    if (m_frameIdle == idle) return;
+    m_frameIdle = idle;
+    if (m_live) Engine::Get().Relist(this);
+}
+
+void Component::SetLateFrameIdle(bool idle)
+{
+    if (m_lateIdle == idle) return;
+    m_lateIdle = idle;
+    if (m_live) Engine::Get().Relist(this);
+}
+
 void Component::Load(const TemplateFields&) {}
 
 } // namespace engine

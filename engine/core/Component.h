@@ -66,6 +66,12 @@ protected:
     virtual void OnAppPause(bool paused) { (void)paused; }
     virtual void OnAppQuit() {}
 
+    // Leaves the OnFrame (or OnLateFrame) pass while the hook has nothing to do, or joins it
+    // again: a frame then skips idle components instead of calling each one to learn it.
+    // Whatever gives the hook work again must rejoin before the hook would have run.
+    void SetFrameIdle(bool idle);
+    void SetLateFrameIdle(bool idle);
+
 private:
     friend class Object;
     friend class Engine;
@@ -82,6 +88,9 @@ private:
     // Whether its class has an OnFrame or an OnLateFrame of its own.
     bool m_ownFrame = false;
     bool m_ownLate = false;
+    // Out of that pass for now, though the class has the hook.
+    bool m_frameIdle = false;
+    bool m_lateIdle = false;
     int m_taskCount = 0;
     int m_invokeCount = 0;
     bool m_enabled = true;

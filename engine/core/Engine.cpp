@@ -340,30 +340,47 @@ std::vector<Component*>::iterator Engine::PlaceOf(std::vector<Component*>& list,
                             [](const Component* a, std::size_t i) { return a->m_frameIndex < i; });
 }
 
+void Engine::AddToPass(std::vector<Component*>& list, Component* component)
+{
+    auto at = PlaceOf(list, component);
+    if (at != list.end() && *at == component) return;
+    const std::ptrdiff_t pos = at - list.begin();
+    list.insert(at, component);
+    if (m_passList == &list && pos <= m_passIndex) ++m_passIndex;
+}
+
+void Engine::RemoveFromPass(std::vector<Component*>& list, Component* component)
+{
+    auto at = PlaceOf(list, component);
+    if (at == list.end() || *at != component) return;
+    const std::ptrdiff_t pos = at - list.begin();
+    list.erase(at);
+    if (m_passList == &list && pos <= m_passIndex) --m_passIndex;
+}
+
 void Engine::Enlist(Component* component)
 {
-    auto add = [&](std::vector<Component*>& list) {
-        auto at = PlaceOf(list, component);
-        if (at != list.end() && *at == component) return;
-        const std::ptrdiff_t pos = at - list.begin();
-        list.insert(at, component);
-        if (m_passList == &list && pos <= m_passIndex) ++m_passIndex;
-    };
-    if (component->m_ownFrame) add(m_framers);
-    if (component->m_ownLate) add(m_laters);
+    if (component->m_ownFrame && !component->m_frameIdle) AddToPass(m_framers, component);
+    if (component->m_ownLate && !component->m_lateIdle) AddToPass(m_laters, component);
 }
 
 void Engine::Delist(Component* component)
 {
-    auto remove = [&](std::vector<Component*>& list) {
-        auto at = PlaceOf(list, component);
-        if (at == list.end() || *at != component) return;
-        const std::ptrdiff_t pos = at - list.begin();
-        list.erase(at);
-        if (m_passList == &list && pos <= m_passIndex) --m_passIndex;
-    };
-    if (component->m_ownFrame) remove(m_framers);
-    if (component->m_ownLate) remove(m_laters);
+    if (component->m_ownFrame) RemoveFromPass(m_framers, component);
+    if (component->m_ownLate) RemoveFromPass(m_laters, component);
+}
+
+void Engine::Relist(Component* component)
+{
+    if (!component->m_live) return;
+    if (component->m_ownFrame) {
+        if (component->m_frameIdle) RemoveFromPass(m_framers, component);
+        else AddToPass(m_framers, component);
+    }
+    if (component->m_ownLate) {
+        if (component->m_lateIdle) RemoveFromPass(m_laters, component);
+        else AddToPass(m_laters, component);
+    }
 }
 
 void Engine::QueueBegin(Component* component)

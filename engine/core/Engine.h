@@ -96,6 +96,8 @@ public:
     void QueueBegin(Component* component);
     void Enlist(Component* component);
     void Delist(Component* component);
+    // Puts a live component in, or takes it out of, each pass as its idle switches now say.
+    void Relist(Component* component);
     void UnregisterComponent(Component* component);
     void QueueDestroy(Object* object);
     void AddCamera(Camera* camera);
@@ -113,6 +115,9 @@ private:
     void ForEachBegun(std::vector<Component*>& list, Hook hook);
     // Where a component stands, or would stand, in a pass list.
     static std::vector<Component*>::iterator PlaceOf(std::vector<Component*>& list, const Component* component);
+    // Adds a component to a pass list, or takes it out, keeping a walk of that list right.
+    void AddToPass(std::vector<Component*>& list, Component* component);
+    void RemoveFromPass(std::vector<Component*>& list, Component* component);
     // Drops the empty places of a pass list and renumbers the rest.
     static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
     void ProcessDestroys();

@@ -294,10 +294,17 @@ void DrawList::AddBackdrop(SortKey key, int belowSortingOrder, std::span<const V
             cut([y1](Vec2 p) { return p.y <= y1; }, atY(y1));
             if (corners < 3)
                 continue;
-            const int base = static_cast<int>(points.size());
-            points.insert(points.end(), poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(corners));
-            for (int k = 1; k + 1 < static_cast<int>(corners); ++k)
-                tris.insert(tris.end(), {base, base + k, base + k + 1});
+            // Corners the pieces share stay shared: a rectangle is then still known as one
+            // (its corners go to whole pixels and it is drawn as one plain copy).
+            std::array<int, 8> at{};
+            for (size_t i = 0; i < corners; ++i) {
+                const auto same = std::find_if(points.begin(), points.end(), [&](Vec2 p) { return p.x == poly[i].x && p.y == poly[i].y; });
+                at[i] = static_cast<int>(same - points.begin());
+                if (same == points.end())
+                    points.push_back(poly[i]);
+            }
+            for (size_t k = 1; k + 1 < corners; ++k)
+                tris.insert(tris.end(), {at[0], at[k], at[k + 1]});
         }
         if (tris.empty())
             return;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace engine {
 
@@ -151,6 +152,44 @@ void Occlusion::Uncovered(const SDL_Rect& area, std::span<const SDL_Rect> covers
     }
 }
 
+void Occlusion::Coarsen(std::vector<SDL_Rect>& parts, int cost)
+{
+    if (parts.size() < 2 || cost <= 0)
+        return;
+    // Within a band: each rectangle grows over the gap to the next while that costs less.
+    size_t kept = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const SDL_Rect& r = parts[i];
+        if (kept > 0) {
+            SDL_Rect& last = parts[kept - 1];
+            const long long gap = static_cast<long long>(r.x - (last.x + last.w)) * r.h;
+            if (last.y == r.y && last.h == r.h && r.x >= last.x + last.w && gap < cost) {
+                last.w = r.x + r.w - last.x;
+                continue;
+            }
+        }
+        parts[kept++] = r;
+    }
+    parts.resize(kept);
+    // Then rectangles of the same columns that meet, top to bottom.
+    std::sort(parts.begin(), parts.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+        return std::tie(a.x, a.w, a.y) < std::tie(b.x, b.w, b.y);
+    });
+    kept = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const SDL_Rect& r = parts[i];
+        if (kept > 0) {
+            SDL_Rect& last = parts[kept - 1];
+            if (last.x == r.x && last.w == r.w && last.y + last.h == r.y) {
+                last.h += r.h;
+                continue;
+            }
+        }
+        parts[kept++] = r;
+    }
+    parts.resize(kept);
+}
+
 bool Occlusion::FillsRectangle(const int* tri, const SDL_Vertex* vertices)
 {
     float x0 = vertices[tri[0]].position.x, x1 = x0, y0 = vertices[tri[0]].position.y, y1 = y0;
@@ -284,7 +323,7 @@ bool Occlusion::BreaksReading(size_t command, const SDL_Rect& rect) const
     return false;
 }
 
-void Occlusion::Find(const DrawList& list, int width, int height, bool hide, bool clipsExactly)
+void Occlusion::Find(const DrawList& list, int width, int height, bool hide, bool clipsExactly, int partCost)
 {
     const auto& commands = list.Commands();
     const auto& vertices = list.Vertices();
@@ -328,6 +367,7 @@ void Occlusion::Find(const DrawList& list, int width, int height, bool hide, boo
                     m_hidden[i] = true;
                     continue;
                 }
+                Coarsen(m_shown, partCost);
                 // In parts only a lone rectangle, shown texel for pixel or plain where the
                 // renderer's clip may change how a stretched one samples: each pixel of a part
                 // is then filled as it would have been filled whole.

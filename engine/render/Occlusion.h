@@ -22,7 +22,9 @@ public:
     // Looks at a sorted list drawn into a frame of that size; without hiding, only finds where
     // masks copy the frame. A renderer that clips any quad exactly may draw stretched ones in
     // parts too; otherwise only those shown texel for pixel.
-    void Find(const DrawList& list, int width, int height, bool hide = true, bool clipsExactly = false);
+    // partCost: the pixels drawing one part more is worth (each part is one more clip, which
+    // costs the device a flush); parts closer than that are drawn as one, hidden pixels and all.
+    void Find(const DrawList& list, int width, int height, bool hide = true, bool clipsExactly = false, int partCost = 0);
     // Whether the command at that place of the list is hidden whole.
     bool Hidden(size_t command) const { return command < m_hidden.size() && m_hidden[command]; }
     // The parts of the command that show, when it is drawn in parts (empty: drawn whole).
@@ -44,6 +46,10 @@ public:
     static bool TexelForPixel(const int* tri, const SDL_Vertex* vertices, const Texture* texture);
     // What of the area the rectangles leave showing, as few rectangles (none when covered).
     static void Uncovered(const SDL_Rect& area, std::span<const SDL_Rect> covers, std::vector<SDL_Rect>& out);
+    // Joins rectangles as Uncovered gives them (bands from the top, left to right in each) into
+    // fewer: neighbours in a band when the pixels between them number fewer than cost, and then
+    // rectangles stacked exactly. They still cover every pixel once, some hidden ones besides.
+    static void Coarsen(std::vector<SDL_Rect>& parts, int cost);
 
 private:
     struct Span {

@@ -23,6 +23,7 @@ void ParticleSystem::Play()
     if (m_playing)
         return;
     m_playing = true;
+    SetFrameIdle(false);
     m_time = 0;
     m_emitCarry = 0;
     m_nextBurst = 0;
@@ -37,9 +38,16 @@ void ParticleSystem::Clear()
 {
     m_playing = false;
     m_particles.clear();
+    m_steps.clear();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
+void ParticleSystem::OnFrame()
+{
+    Simulate(Time::Delta());
+    // Neither emitting nor showing anything: out of the pass until played again.
+    if (!IsAlive())
+        SetFrameIdle(true);
+}
 
 void ParticleSystem::OnActivate()
 {
@@ -140,6 +148,7 @@ void ParticleSystem::Emit(int count)
         p.spin = Pick(rotationSpeed);
         p.frame = Pick(startFrame);
         p.color = startColor;
+        p.firstStep = static_cast<std::uint32_t>(m_steps.size());
         m_particles.push_back(p);
     }
 }
@@ -147,13 +156,17 @@ void ParticleSystem::Emit(int count)
 void ParticleSystem::Simulate(float seconds)
 {
     float dt = std::max(0.0f, seconds);
-    for (auto& p : m_particles) {
+    if (!m_particles.empty())
+        m_steps.push_back({dt, gravity});
+    for (auto& p : m_particles)
         p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += Vec3{p.velocity.x * dt, p.velocity.y * dt, 0};
-        p.rotation += p.spin * dt;
-    }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.life; });
+    // A system nothing draws still keeps only a couple of seconds of steps.
+    constexpr size_t kKeptSteps = 120;
+    if (m_particles.empty())
+        m_steps.clear();
+    else if (m_steps.size() >= kKeptSteps)
+        CatchUp();
 
     if (!m_playing)
         return;
@@ -184,10 +197,25 @@ void ParticleSystem::Simulate(float seconds)
     }
 }
 
+void ParticleSystem::CatchUp()
+{
+    for (auto& p : m_particles) {
+        for (size_t i = p.firstStep; i < m_steps.size(); ++i) {
+            const float dt = m_steps[i].dt;
+            p.velocity += m_steps[i].gravity * dt;
+            p.position += Vec3{p.velocity.x * dt, p.velocity.y * dt, 0};
+            p.rotation += p.spin * dt;
+        }
+        p.firstStep = 0;
+    }
+    m_steps.clear();
+}
+
 void ParticleSystem::Collect(DrawList& list)
 {
     if (m_particles.empty())
         return;
+    CatchUp();
     Mat4 world = GetTransform().WorldMatrix();
     float localScale = worldSpace ? 1.0f : world.MultiplyVector({1, 0, 0}).Length();
     // Kept between frames: drawing allocates nothing once the buffers have grown.

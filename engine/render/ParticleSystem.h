@@ -103,12 +103,23 @@ private:
         float rotation = 0, spin = 0;
         float frame = 0;
         Color color;
+        // The first of the kept steps that has not moved it yet.
+        std::uint32_t firstStep = 0;
+    };
+    // One frame's motion, kept until something looks at where the particles are.
+    struct Step {
+        float dt;
+        Vec2 gravity;
     };
 
     float Pick(const Range& r);
     void Emit(int count);
+    // Moves every particle through the kept steps: ages and deaths are kept every frame, but
+    // where a particle is matters only when it is drawn, and most die unseen between draws.
+    void CatchUp();
 
     std::vector<Particle> m_particles;
+    std::vector<Step> m_steps;
     std::minstd_rand m_random{12345};
     float m_time = 0;
     float m_emitCarry = 0;

@@ -29,11 +29,22 @@ SDL_BlendMode ToSdl(BlendMode mode)
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b)
+// The whole pixels a command's corners span, with a pixel of margin all round.
+SDL_Rect Around(const std::vector<SDL_Vertex>& vertices, const DrawList::Command& c)
 {
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+    if (c.vertexCount <= 0)
+        return SDL_Rect{0, 0, 0, 0};
+    float x0 = vertices[c.firstVertex].position.x, x1 = x0;
+    float y0 = vertices[c.firstVertex].position.y, y1 = y0;
+    for (int v = 1; v < c.vertexCount; ++v) {
+        const SDL_FPoint& p = vertices[c.firstVertex + v].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
 }
 
 void CollectRenderables(Object& object, std::vector<Renderable*>& renderables)
@@ -256,8 +267,9 @@ void Renderer::Execute(DrawList& list)
     if (m_software)
         m_stretched.Apply(m_renderer, list);
     // What opaque pictures hide costs filled pixels for nothing. Off the software rasteriser a
-    // clipped picture fills its pixels as it would whole, stretched or not.
-    m_occlusion.Find(list, m_width, m_height, m_shortcuts, !m_software);
+    // clipped picture fills its pixels as it would whole, stretched or not, but each clip costs
+    // the device about what filling a square of 90 pixels does.
+    m_occlusion.Find(list, m_width, m_height, m_shortcuts, !m_software, m_software ? 0 : kDevicePartCost);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_drawn = true;
@@ -280,59 +292,44 @@ void Renderer::Execute(DrawList& list)
     for (const auto& c : commands) {
         if (!c.backdropBelow || c.vertexCount <= 0)
             continue;
-        float x0 = vertices[c.firstVertex].position.x, x1 = x0;
-        float y0 = vertices[c.firstVertex].position.y, y1 = y0;
-        for (int v = 1; v < c.vertexCount; ++v) {
-            const SDL_FPoint& p = vertices[c.firstVertex + v].position;
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
         // A pixel of margin: sampling at an edge may round into the neighbour.
-        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-        const SDL_Rect around{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+        const SDL_Rect around = Around(vertices, c);
         SDL_Rect area;
         if (SDL_IntersectRect(&around, &screen, &area))
             m_backdrops[*c.backdropBelow].areas.push_back(area);
     }
 
-    const Texture* batchTexture = nullptr;
-    BlendMode batchBlend = BlendMode::Alpha;
-    std::optional<SDL_Rect> batchClip;
-    auto flush = [&] {
-        if (m_batchIndices.empty())
-            return;
-        if (batchClip)
-            SDL_RenderSetClipRect(m_renderer, &*batchClip);
+    m_batches = 0;
+    auto send = [&](const DrawBatcher::State& state, std::vector<SDL_Vertex>& batchVertices, std::vector<int>& batchIndices) {
+        ++m_batches;
+        if (state.clip)
+            SDL_RenderSetClipRect(m_renderer, &*state.clip);
         else
             SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_Texture* tex = batchTexture ? batchTexture->Handle() : nullptr;
+        SDL_Texture* tex = state.texture ? state.texture->Handle() : nullptr;
         if (tex && m_software)
-            m_tiling.Cut(m_batchVertices, m_batchIndices);
+            m_tiling.Cut(batchVertices, batchIndices);
         if (tex)
-            SDL_SetTextureBlendMode(tex, ToSdl(batchBlend));
+            SDL_SetTextureBlendMode(tex, ToSdl(state.blend));
         else
-            SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(batchBlend));
-        SDL_RenderGeometry(m_renderer, tex, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()),
-                           m_batchIndices.data(), static_cast<int>(m_batchIndices.size()));
+            SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(state.blend));
+        SDL_RenderGeometry(m_renderer, tex, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                           batchIndices.data(), static_cast<int>(batchIndices.size()));
         if (tex)
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        m_batchVertices.clear();
-        m_batchIndices.clear();
     };
+    auto flush = [&] { m_batcher.Flush(send); };
+    m_batcher.SetReordering(m_shortcuts);
 
     auto add = [&](const DrawList::Command& c, const Texture* texture, const std::optional<SDL_Rect>& clip) {
-        if (!m_batchIndices.empty() && (texture != batchTexture || c.blend != batchBlend || !SameClip(clip, batchClip)))
-            flush();
-        batchTexture = texture;
-        batchBlend = c.blend;
-        batchClip = clip;
-        int base = static_cast<int>(m_batchVertices.size());
-        m_batchVertices.insert(m_batchVertices.end(), vertices.begin() + c.firstVertex,
-                              vertices.begin() + c.firstVertex + c.vertexCount);
-        for (int k = 0; k < c.indexCount; ++k)
-            m_batchIndices.push_back(base + indices[c.firstIndex + k]);
+        // Whichever rasteriser fills the corners stays within a pixel of them.
+        const SDL_Rect around = Around(vertices, c);
+        SDL_Rect bounds;
+        if (!SDL_IntersectRect(&around, &screen, &bounds))
+            return;
+        m_batcher.Add({texture, c.blend, clip}, bounds,
+                      std::span<const SDL_Vertex>(vertices.data() + c.firstVertex, static_cast<size_t>(c.vertexCount)),
+                      std::span<const int>(indices.data() + c.firstIndex, static_cast<size_t>(c.indexCount)));
     };
     // Drawn in parts, the same corners clipped to each part: each pixel is filled as it would
     // have been filled whole. Within: only what falls inside that rectangle.
@@ -409,9 +406,22 @@ void Renderer::Execute(DrawList& list)
                 continue;
             const SDL_Rect& at = backdrop.bounds;
             float invW = 1.0f / static_cast<float>(at.w), invH = 1.0f / static_cast<float>(at.h);
+            // The software renderer drops the fractions of a corner and of its texel, each on
+            // its own: k / w * w can come out just under k, and a copy whose size does not divide
+            // evenly came out a row or column off. Corners go to the whole pixel it keeps, and
+            // each texel coordinate to the middle of the texel under that pixel (the far edge
+            // of the copy stays on its edge: SDL refuses coordinates past it).
+            auto middle = [](float pixel, int origin, float inv) {
+                return std::clamp((pixel - static_cast<float>(origin) + 0.5f) * inv, 0.0f, 1.0f);
+            };
             for (int v = 0; v < c.vertexCount; ++v) {
                 SDL_Vertex& sv = vertices[c.firstVertex + v];
-                sv.tex_coord = {(sv.position.x - static_cast<float>(at.x)) * invW, (sv.position.y - static_cast<float>(at.y)) * invH};
+                if (m_software) {
+                    sv.position = {std::trunc(sv.position.x), std::trunc(sv.position.y)};
+                    sv.tex_coord = {middle(sv.position.x, at.x, invW), middle(sv.position.y, at.y, invH)};
+                } else {
+                    sv.tex_coord = {(sv.position.x - static_cast<float>(at.x)) * invW, (sv.position.y - static_cast<float>(at.y)) * invH};
+                }
             }
         }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/StretchCache.h"
@@ -72,13 +73,15 @@ public:
     // Writes the last frame as a PNG file; false with a log line on failure.
     bool SaveFrame(const std::string& path) const;
 
-    // Whether frames take their shortcuts: leaving out what opaque pictures in front hide, and
-    // drawing again what a mask shows rather than reading the frame back (on unless turned off
-    // to compare).
+    // Whether frames take their shortcuts: leaving out what opaque pictures in front hide,
+    // drawing again what a mask shows rather than reading the frame back, and batching draws
+    // that do not overlap out of turn (on unless turned off to compare).
     void SetShortcuts(bool on) { m_shortcuts = on; }
 
     // The big stretched pictures kept at their shown size.
     const StretchCache& Stretched() const { return m_stretched; }
+    // Batches the last frame was sent to SDL in.
+    int Batches() const { return m_batches; }
     // Copies of the frame kept for masks now.
     size_t BackdropCount() const { return m_backdrops.size(); }
 
@@ -92,6 +95,8 @@ private:
         std::vector<SDL_Rect> areas;
         unsigned lastShown = 0;
     };
+    // Pixels one more clip is worth on the device: each costs it a flush of its pipeline.
+    static constexpr int kDevicePartCost = 90 * 90;
     // Frames a backdrop's copy is kept after its masks were last shown.
     static constexpr unsigned kBackdropKeepFrames = 120;
 
@@ -111,8 +116,7 @@ private:
     std::map<int, Backdrop> m_backdrops;
     unsigned m_frame = 0;
     DrawList m_list;
-    std::vector<SDL_Vertex> m_batchVertices;
-    std::vector<int> m_batchIndices;
+    DrawBatcher m_batcher;
     std::vector<int> m_pending;
     std::vector<std::uint32_t> m_bandPixels; // rows of a masked area on their way from the frame to a backdrop
     TriangleTiling m_tiling;
@@ -120,6 +124,7 @@ private:
     Occlusion m_occlusion;
     bool m_drawn = false;
     bool m_shortcuts = true;
+    int m_batches = 0;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/TexturedRenderable.h"
 
-#include <deque>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -23,7 +23,7 @@ public:
 
     // While on, movement lays new points.
     bool Emitting() const { return m_emitting; }
-    void SetEmitting(bool emitting) { m_emitting = emitting; }
+    void SetEmitting(bool emitting);
     // Removes every point.
     void Clear() { m_points.clear(); }
     int PointCount() const { return static_cast<int>(m_points.size()); }
@@ -46,7 +46,7 @@ private:
         float age = 0;
     };
 
-    std::deque<Point> m_points; // newest first
+    std::vector<Point> m_points; // oldest first: points are laid at the back, age off the front
     bool m_emitting = true;
 };
 

@@ -21,13 +21,29 @@ TaskRunner::~TaskRunner()
 
 TaskRecord& TaskRunner::NewRecord(Component* owner)
 {
-    auto record = std::make_unique<TaskRecord>();
+    std::unique_ptr<TaskRecord> record;
+    if (m_spare.empty()) {
+        record = std::make_unique<TaskRecord>();
+    } else {
+        record = std::move(m_spare.back());
+        m_spare.pop_back();
+        *record = TaskRecord{};
+    }
     record->id = ++m_nextId;
+    record->runner = this;
     record->owner = owner;
     TaskRecord* r = record.get();
     m_records.push_back(std::move(record));
-    m_live[r->id] = r;
+    ++m_liveCount;
     return *r;
+}
+
+TaskRecord* TaskRunner::FindLive(std::uint64_t id) const
+{
+    auto it = std::lower_bound(m_records.begin(), m_records.end(), id,
+                               [](const std::unique_ptr<TaskRecord>& r, std::uint64_t v) { return r->id < v; });
+    if (it == m_records.end() || (*it)->id != id || (*it)->dead) return nullptr;
+    return it->get();
 }
 
 TaskHandle TaskRunner::Start(Component* owner, Task task)
@@ -50,7 +66,7 @@ InvokeHandle TaskRunner::Invoke(Component* owner, std::function<void()> fn, floa
     TaskRecord& r = NewRecord(owner);
     r.callback = std::move(fn);
     r.isInvoke = true;
-    r.kind = WaitKind::Seconds;
+    SetKind(r, WaitKind::Seconds);
     r.target = Time::NowPrecise() + seconds;
     r.frame = Time::FrameCount();
     if (owner) ++owner->m_invokeCount;
@@ -61,14 +77,21 @@ void TaskRunner::Suspend(TaskRecord* record, std::coroutine_handle<> leaf, WaitK
 {
     if (!record) return;
     record->leaf = leaf;
-    record->kind = kind;
+    record->runner->SetKind(*record, kind);
     record->target = target;
     record->frame = Time::FrameCount();
 }
 
+void TaskRunner::SetKind(TaskRecord& r, WaitKind kind)
+{
+    if (r.kind != WaitKind::None) --m_waiting[static_cast<int>(r.kind)];
+    r.kind = kind;
+    if (kind != WaitKind::None) ++m_waiting[static_cast<int>(kind)];
+}
+
 void TaskRunner::Resume(TaskRecord& r)
 {
-    r.kind = WaitKind::None;
+    SetKind(r, WaitKind::None);
     r.running = true;
     ++m_resumeDepth;
     if (r.isInvoke) {
@@ -98,7 +121,8 @@ void TaskRunner::Finish(TaskRecord& r)
     if (r.dead) return;
     r.dead = true;
     ++m_dead;
-    m_live.erase(r.id);
+    SetKind(r, WaitKind::None);
+    --m_liveCount;
     Disown(r);
     r.callback = nullptr;
     r.condition = nullptr;
@@ -121,14 +145,14 @@ void TaskRunner::StopRecord(TaskRecord& r)
 
 void TaskRunner::Stop(TaskHandle handle)
 {
-    auto it = m_live.find(handle.id);
-    if (it != m_live.end() && !it->second->isInvoke) StopRecord(*it->second);
+    TaskRecord* r = FindLive(handle.id);
+    if (r && !r->isInvoke) StopRecord(*r);
 }
 
 void TaskRunner::Cancel(InvokeHandle handle)
 {
-    auto it = m_live.find(handle.id);
-    if (it != m_live.end() && it->second->isInvoke) StopRecord(*it->second);
+    TaskRecord* r = FindLive(handle.id);
+    if (r && r->isInvoke) StopRecord(*r);
 }
 
 void TaskRunner::StopOwned(Component* owner, bool invokes)
@@ -164,20 +188,30 @@ void TaskRunner::Clear()
 
 bool TaskRunner::IsRunning(TaskHandle handle) const
 {
-    auto it = m_live.find(handle.id);
-    return it != m_live.end() && !it->second->isInvoke && !it->second->stopped;
+    const TaskRecord* r = FindLive(handle.id);
+    return r && !r->isInvoke && !r->stopped;
 }
 
 bool TaskRunner::IsPending(InvokeHandle handle) const
 {
-    auto it = m_live.find(handle.id);
-    return it != m_live.end() && it->second->isInvoke && !it->second->running;
+    const TaskRecord* r = FindLive(handle.id);
+    return r && r->isInvoke && !r->running;
 }
 
 void TaskRunner::Compact()
 {
     if (m_passDepth > 0 || m_resumeDepth > 0 || m_dead == 0) return;
-    std::erase_if(m_records, [](const std::unique_ptr<TaskRecord>& r) { return r->dead; });
+    constexpr size_t kSpareRecords = 256;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (!m_records[i]->dead) {
+            if (kept != i) m_records[kept] = std::move(m_records[i]);
+            ++kept;
+        } else if (m_spare.size() < kSpareRecords) {
+            m_spare.push_back(std::move(m_records[i]));
+        }
+    }
+    m_records.resize(kept);
     m_dead = 0;
 }
 
@@ -198,6 +232,7 @@ void TaskRunner::Pass(Pred ready)
 
 void TaskRunner::ResumeFixedStep()
 {
+    if (m_waiting[static_cast<int>(WaitKind::FixedStep)] == 0) return;
     std::uint64_t frame = Time::FrameCount();
     Pass([frame](const TaskRecord& r) { return r.kind == WaitKind::FixedStep && r.frame < frame; });
 }
@@ -237,6 +272,7 @@ void TaskRunner::ResumeFrame()
 
 void TaskRunner::ResumeEndOfFrame()
 {
+    if (m_waiting[static_cast<int>(WaitKind::EndOfFrame)] == 0) return;
     Pass([](const TaskRecord& r) { return r.kind == WaitKind::EndOfFrame; });
 }
 

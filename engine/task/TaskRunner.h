@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Component;
+class TaskRunner;
 
 // Identifies a pending delayed call; 0 is none.
 struct InvokeHandle {
@@ -25,6 +25,7 @@ enum class WaitKind : std::uint8_t { None, Frame, EndOfFrame, FixedStep, Seconds
 // One running task or pending delayed call.
 struct TaskRecord {
     std::uint64_t id = 0;
+    TaskRunner* runner = nullptr;
     Component* owner = nullptr;
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;
@@ -75,7 +76,7 @@ public:
     // True while a task, condition or delayed call is running.
     bool IsResuming() const { return m_resumeDepth > 0; }
     // Number of live tasks and delayed calls.
-    size_t Count() const { return m_live.size(); }
+    size_t Count() const { return m_liveCount; }
 
     // Frame passes, called by the engine in frame order.
     void ResumeFixedStep();
@@ -87,6 +88,10 @@ public:
 
 private:
     TaskRecord& NewRecord(Component* owner);
+    // Sets how a record waits, keeping the count of records waiting each way.
+    void SetKind(TaskRecord& r, WaitKind kind);
+    // The live record of an id, or none.
+    TaskRecord* FindLive(std::uint64_t id) const;
     void Resume(TaskRecord& r);
     void Finish(TaskRecord& r);
     void StopRecord(TaskRecord& r);
@@ -99,8 +104,13 @@ private:
     template <class Pred>
     void Pass(Pred ready);
 
+    // In start order, which is also the order of their ids.
     std::vector<std::unique_ptr<TaskRecord>> m_records;
-    std::unordered_map<std::uint64_t, TaskRecord*> m_live;
+    // Ended records kept for the next tasks: most tasks are short, and many start a frame.
+    std::vector<std::unique_ptr<TaskRecord>> m_spare;
+    size_t m_liveCount = 0;
+    // Records waiting in each way: a pass that none waits for is skipped.
+    size_t m_waiting[static_cast<int>(WaitKind::Condition) + 1] = {};
     std::uint64_t m_nextId = 0;
     int m_passDepth = 0;
     int m_resumeDepth = 0;

@@ -118,8 +118,11 @@ bool Tween::Advance(double dt)
 void Tween::FireUpdate()
 {
     if (m_onUpdate) {
-        auto fn = m_onUpdate;
+        // Moved out, not copied (a copy may allocate every frame): the call may set another.
+        auto fn = std::move(m_onUpdate);
+        m_onUpdate = nullptr;
         fn();
+        if (!m_onUpdate) m_onUpdate = std::move(fn);
     }
 }
 

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+
+// Where an id stands, or would stand, in a list by id.
+template <class List>
+auto PlaceOf(List& list, std::uint64_t id)
+{
+    return std::lower_bound(list.begin(), list.end(), id, [](const auto& e, std::uint64_t v) { return e.first < v; });
+}
+
+} // namespace
+
 TweenManager::~TweenManager()
 {
     m_dying = true;
@@ -19,7 +30,7 @@ Tween& TweenManager::Add(std::unique_ptr<Tween> tween)
     t.m_manager = this;
     t.m_id = ++m_nextId;
     t.m_createdFrame = Time::FrameCount();
-    m_byId[t.m_id] = &t;
+    m_byId.emplace_back(t.m_id, &t);
     if (t.m_target) ++m_targets[t.m_target];
     m_tweens.push_back(std::move(tween));
     return t;
@@ -72,8 +83,8 @@ bool TweenManager::IsTweening(const Object* target) const
 
 Tween* TweenManager::Find(TweenHandle handle) const
 {
-    auto it = m_byId.find(handle.id);
-    return it == m_byId.end() ? nullptr : it->second;
+    auto it = PlaceOf(m_byId, handle.id);
+    return it != m_byId.end() && it->first == handle.id ? it->second : nullptr;
 }
 
 void TweenManager::Clear()
@@ -111,7 +122,15 @@ void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to)
 void TweenManager::Forget(Tween& tween)
 {
     if (m_dying) return;
-    m_byId.erase(tween.m_id);
+    auto it = PlaceOf(m_byId, tween.m_id);
+    if (it != m_byId.end() && it->first == tween.m_id && it->second) {
+        it->second = nullptr;
+        ++m_forgotten;
+    }
+    if (m_forgotten > 64 && m_forgotten * 2 > m_byId.size()) {
+        std::erase_if(m_byId, [](const std::pair<std::uint64_t, Tween*>& e) { return !e.second; });
+        m_forgotten = 0;
+    }
     if (!tween.m_retired && tween.m_target) Retarget(tween, tween.m_target, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,7 +47,10 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Tween>> m_tweens;
-    std::unordered_map<std::uint64_t, Tween*> m_byId;
+    // Every tween by id, those in sequences too, in id order (ids only grow); a forgotten one
+    // leaves an empty place until enough of them are dropped at once.
+    std::vector<std::pair<std::uint64_t, Tween*>> m_byId;
+    std::size_t m_forgotten = 0;
     std::unordered_map<const Object*, int> m_targets;
     std::uint64_t m_nextId = 0;
     int m_updating = 0;

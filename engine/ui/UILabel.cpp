@@ -137,6 +137,13 @@ void UILabel::SetOverflow(Overflow overflow)
     if (overflow == m_overflow) return;
     m_overflow = overflow;
     m_dirty = true;
+    SetLateFrameIdle(false);
+}
+
+void UILabel::SetResizeCollider(bool on)
+{
+    m_resizeCollider = on;
+    SetLateFrameIdle(false);
 }
 
 void UILabel::SetAlignment(TextAlign align)
@@ -329,12 +336,13 @@ void UILabel::Collect(DrawList& list)
 
 void UILabel::OnLateFrame()
 {
-    UIWidget::OnLateFrame();
+    UpdateAnchors();
     // A box that follows its text is laid out now, for what is placed by it; other labels
     // rasterise when they are drawn or asked, so frames that draw nothing print no text.
     const bool boxFollowsText =
         m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_resizeCollider;
     if (boxFollowsText) Refresh();
+    else if (!IsAnchored()) SetLateFrameIdle(true);
 }
 
 void UILabel::Load(const TemplateFields& fields)

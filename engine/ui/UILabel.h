@@ -71,7 +71,7 @@ public:
     // Whether brackets are read as markup.
     void SetMarkup(bool on);
     // Sizes a box collider on the object to the text after each change.
-    void SetResizeCollider(bool on) { m_resizeCollider = on; }
+    void SetResizeCollider(bool on);
 
     // The link at a world point, or empty.
     std::string UrlAtPosition(const Vec3& world);

@@ -13,6 +13,7 @@ void UIRoot::SetManualSize(float width, float height)
 {
     m_manualWidth = std::max(1.0f, width);
     m_manualHeight = std::max(1.0f, height);
+    m_activeKnown = false;
     UpdateScale();
 }
 
@@ -20,6 +21,7 @@ void UIRoot::SetFit(bool fitWidth, bool fitHeight)
 {
     m_fitWidth = fitWidth;
     m_fitHeight = fitHeight;
+    m_activeKnown = false;
     UpdateScale();
 }
 
@@ -41,22 +43,34 @@ void ScreenSize(float& w, float& h)
 
 }  // namespace
 
-float UIRoot::ActiveHeight() const
+void UIRoot::RefreshActive() const
 {
+    Engine* e = Engine::Current();
+    const int width = e ? e->ScreenWidth() : 0, height = e ? e->ScreenHeight() : 0;
+    if (m_activeKnown && width == m_activeFor[0] && height == m_activeFor[1]) return;
+    m_activeFor[0] = width;
+    m_activeFor[1] = height;
+    m_activeKnown = true;
     float sw, sh;
     ScreenSize(sw, sh);
     float byWidth = m_manualWidth * sh / sw;
-    if (m_fitWidth && m_fitHeight) return std::max(byWidth, m_manualHeight);
-    if (m_fitWidth) return byWidth;
-    if (m_fitHeight) return m_manualHeight;
-    return sh;  // neither: one unit per pixel
+    if (m_fitWidth && m_fitHeight) m_activeHeight = std::max(byWidth, m_manualHeight);
+    else if (m_fitWidth) m_activeHeight = byWidth;
+    else if (m_fitHeight) m_activeHeight = m_manualHeight;
+    else m_activeHeight = sh;  // neither: one unit per pixel
+    m_activeWidth = m_activeHeight * sw / sh;
+}
+
+float UIRoot::ActiveHeight() const
+{
+    RefreshActive();
+    return m_activeHeight;
 }
 
 float UIRoot::ActiveWidth() const
 {
-    float sw, sh;
-    ScreenSize(sw, sh);
-    return ActiveHeight() * sw / sh;
+    RefreshActive();
+    return m_activeWidth;
 }
 
 float UIRoot::PixelsPerUnit() const
@@ -82,6 +96,7 @@ void UIRoot::Load(const TemplateFields& fields)
     m_manualHeight = std::max(1.0f, fields.Float("manualHeight", m_manualHeight));
     m_fitWidth = fields.Bool("fitWidth", m_fitWidth);
     m_fitHeight = fields.Bool("fitHeight", m_fitHeight);
+    m_activeKnown = false;
 }
 
 }  // namespace engine

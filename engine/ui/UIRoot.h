@@ -46,11 +46,19 @@ protected:
     void OnLateFrame() override { UpdateScale(); }
 
 private:
+    // Works the active size out again when the screen or the design changed.
+    void RefreshActive() const;
+
     Camera* m_camera = nullptr;
     float m_manualWidth = kDesignWidth;
     float m_manualHeight = kDesignHeight;
     bool m_fitWidth = false;
     bool m_fitHeight = true;
+    // The active size and the screen it was worked out for (anchors ask for it every frame).
+    mutable int m_activeFor[2] = {0, 0};
+    mutable bool m_activeKnown = false;
+    mutable float m_activeWidth = 0;
+    mutable float m_activeHeight = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <limits>
 
@@ -83,6 +84,7 @@ void UIWidget::SetAnchor(Side side, Object* target, float relative, float absolu
     m_anchors[static_cast<int>(side)] = UIAnchor{target, relative, absolute};
     m_anchorsKnown = false;
     m_anchored = std::any_of(m_anchors.begin(), m_anchors.end(), [](const UIAnchor& a) { return a.target != nullptr; });
+    if (m_anchored) SetLateFrameIdle(false);
 }
 
 void UIWidget::SetAnchorOffset(Side side, float absolute)
@@ -133,6 +135,7 @@ bool UIWidget::ReadAnchorInputs(AnchorInputs& in)
         else found.root = UIRoot::Find(*target);
     }
     const Transform& t = GetTransform();
+    in = {};
     in.parent = t.Parent() ? t.Parent()->WorldStamp() : 0;
     for (int i = 0; i < 4; ++i) {
         if (!m_anchors[i].target) continue;
@@ -150,8 +153,8 @@ bool UIWidget::ReadAnchorInputs(AnchorInputs& in)
         }
     }
     const Vec3 pos = t.LocalPosition(), scale = t.LocalScale();
-    std::copy_n(std::array<float, 10>{pos.x, pos.y, pos.z, scale.x, scale.y, scale.z, m_width, m_height, m_pivot.x,
-                                      m_pivot.y}.begin(), 10, in.sizes.begin());
+    const float own[10] = {pos.x, pos.y, pos.z, scale.x, scale.y, scale.z, m_width, m_height, m_pivot.x, m_pivot.y};
+    std::memcpy(in.sizes, own, sizeof own);
     return true;
 }
 
@@ -160,7 +163,7 @@ void UIWidget::UpdateAnchors()
     if (!IsAnchored()) return;
     AnchorInputs inputs;
     const bool followable = ReadAnchorInputs(inputs);
-    if (followable && m_anchorsKnown && inputs == m_anchorInputs) return;
+    if (followable && m_anchorsKnown && std::memcmp(&inputs, &m_anchorInputs, sizeof inputs) == 0) return;
     Transform& t = GetTransform();
     Transform* parent = t.Parent();
     Rect r = LocalRect();
@@ -198,7 +201,12 @@ void UIWidget::UpdateAnchors()
     m_anchorsKnown = followable && ReadAnchorInputs(m_anchorInputs);
 }
 
-void UIWidget::OnLateFrame() { UpdateAnchors(); }
+void UIWidget::OnLateFrame()
+{
+    UpdateAnchors();
+    // Nothing to follow: out of the pass until a side is tied.
+    if (!IsAnchored()) SetLateFrameIdle(true);
+}
 
 SortKey UIWidget::GetSortKey() const
 {

@@ -109,12 +109,14 @@ private:
     std::uint64_t m_version = 1;
     // What the anchors were last worked out from: while none of it changes, neither does the
     // answer, and most interfaces stand still.
+    // Compared as bytes: the same bits give the same answer, and a frame compares them once
+    // for every tied widget.
     struct AnchorInputs {
-        std::uint64_t parent = 0;
-        std::array<std::uint64_t, 8> targets{};
-        std::array<float, 18> sizes{};
-        bool operator==(const AnchorInputs&) const = default;
+        std::uint64_t parent;
+        std::uint64_t targets[8];
+        float sizes[18];
     };
+    static_assert(sizeof(AnchorInputs) == 8 * 9 + 4 * 18, "compared as bytes: no padding");
     // What each tied side's target is, found again once the target or the tree above it changed.
     struct AnchorTarget {
         const Object* target = nullptr;
@@ -125,7 +127,7 @@ private:
     };
     // False when an input has nothing to follow it by (a clipping panel's window).
     bool ReadAnchorInputs(AnchorInputs& inputs);
-    AnchorInputs m_anchorInputs;
+    AnchorInputs m_anchorInputs{};
     bool m_anchorsKnown = false;
     std::array<AnchorTarget, 4> m_anchorTargets{};
     UIMesh m_mesh;

@@ -87,6 +87,7 @@ void Board::Init(int x, int y, const Stage& stage)
         m_PossibleDropDirs.push_back(DROP_DIR::U);
 
     GetTransform().SetLocalPosition({Pitch * x, -Pitch * y, 0});
+    LinkNeighbours();
 
     IsItemBrusting = false;
     IsPanelBrusting = false;
@@ -169,14 +170,25 @@ struct Step {
 };
 constexpr Step kDropSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 constexpr Step kSquareSteps[] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
-constexpr Step kSideSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
 } // namespace
 
-Board* Board::Top() const { return At(X, Y - 1); }
-Board* Board::Bottom() const { return At(X, Y + 1); }
-Board* Board::Left() const { return At(X - 1, Y); }
-Board* Board::Right() const { return At(X + 1, Y); }
+void Board::LinkNeighbours()
+{
+    m_HasNear = false;
+    for (int i = 0; i < 4; ++i)
+        m_Near[i] = At(X + kDropSteps[i].dx, Y + kDropSteps[i].dy);
+    // A field still being made would leave later cells out.
+    MatchManager* mm = MatchMgr();
+    m_HasNear = mm && static_cast<int>(mm->m_ListBoard.size()) == MatchDefine::MaxX * MatchDefine::MaxY;
+}
+
+Board* Board::LookUpNear(int side) const { return At(X + kDropSteps[side].dx, Y + kDropSteps[side].dy); }
+
+Board* Board::Top() const { return Near(0); }
+Board* Board::Bottom() const { return Near(1); }
+Board* Board::Left() const { return Near(2); }
+Board* Board::Right() const { return Near(3); }
 Board* Board::TopLeft() const { return At(X - 1, Y - 1); }
 Board* Board::TopRight() const { return At(X + 1, Y - 1); }
 Board* Board::BottomLeft() const { return At(X - 1, Y + 1); }
@@ -187,7 +199,7 @@ Board* Board::operator[](DROP_DIR dir) const
     const auto i = static_cast<unsigned>(dir);
     if (i >= std::size(kDropSteps))
         return nullptr;
-    return At(X + kDropSteps[i].dx, Y + kDropSteps[i].dy);
+    return Near(static_cast<int>(i));
 }
 
 Board* Board::operator[](SQR_DIR dir) const
@@ -195,22 +207,19 @@ Board* Board::operator[](SQR_DIR dir) const
     const auto i = static_cast<unsigned>(dir);
     if (i == 0 || i >= std::size(kSquareSteps))
         return nullptr;
+    if (i <= 4)
+        return Near(static_cast<int>(i) - 1);
     return At(X + kSquareSteps[i].dx, Y + kSquareSteps[i].dy);
 }
 
 Board* Board::operator[](int side) const
 {
+    // Top, bottom, right, left.
+    constexpr int kNear[] = {0, 1, 3, 2};
     const auto i = static_cast<unsigned>(side);
-    if (i >= std::size(kSideSteps))
+    if (i >= std::size(kNear))
         return nullptr;
-    return At(X + kSideSteps[i].dx, Y + kSideSteps[i].dy);
-}
-
-DROP_DIR Board::DropDir() const
-{
-    if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(m_PossibleDropDirs.size()))
-        return DROP_DIR::U;
-    return m_PossibleDropDirs[static_cast<std::size_t>(SeleteDropIndex)];
+    return Near(kNear[i]);
 }
 
 void Board::SetDropDir(DROP_DIR dir)
@@ -219,8 +228,6 @@ void Board::SetDropDir(DROP_DIR dir)
     if (it != m_PossibleDropDirs.end())
         SeleteDropIndex = static_cast<int>(it - m_PossibleDropDirs.begin());
 }
-
-Board* Board::Drop() const { return (*this)[DropDir()]; }
 
 std::vector<Board*> Board::Drops() const
 {
@@ -1283,12 +1290,28 @@ bool Board::GravityDropItemRow(Board* pb)
     return moved && IsCondItemDrop();
 }
 
-Board* Board::GetDropBoard() const
+bool Board::DropWalkMayChange() const
 {
-    if (IsWarpOutBoard)
-        return m_warpInBoard;
-    Board* c = Drop();
-    // Holes are passed over; the walk is capped so a ring of holes cannot hold it.
+    // Follows the walk's path through full cells, where it only reads; it changes something
+    // only when it meets a cell that can take a piece. Walls and gaps, which end the walk,
+    // are walked past: that can only call for a walk that was not needed.
+    const Board* c = this;
+    for (int steps = 0; c && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
+        if (c->IsNowItemEmpty())
+            return true;
+        if (c->m_PossibleDropDirs.size() >= 2)
+            return false;
+        const Board* top = c->GetDropBoard();
+        if (!top || top->m_PossibleDropDirs.size() != 1)
+            return false;
+        c = top;
+    }
+    return false;
+}
+
+Board* Board::PastHoles(Board* c)
+{
+    // The walk is capped so a ring of holes cannot hold it.
     for (int steps = 0; c && c->IsEmptyPanel() && steps < MatchDefine::MaxX * MatchDefine::MaxY; ++steps) {
         Board* feed = c->Drop();
         if (feed && feed->m_PossibleDropDirs.size() >= 2)

@@ -137,11 +137,20 @@ public:
     Board* operator[](int side) const;
 
     // The current direction pieces fall in from.
-    DROP_DIR DropDir() const;
+    DROP_DIR DropDir() const
+    {
+        if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(m_PossibleDropDirs.size()))
+            return DROP_DIR::U;
+        return m_PossibleDropDirs[static_cast<std::size_t>(SeleteDropIndex)];
+    }
     // Makes dir current when the cell has it; otherwise nothing changes.
     void SetDropDir(DROP_DIR dir);
     // The cell that feeds this one.
-    Board* Drop() const;
+    Board* Drop() const
+    {
+        const auto i = static_cast<unsigned>(DropDir());
+        return i < 4 ? Near(static_cast<int>(i)) : nullptr;
+    }
     // The feeding cell of every possible direction, in list order.
     std::vector<Board*> Drops() const;
     // The two cells beside the feeding cell, seen along the fall.
@@ -302,8 +311,18 @@ public:
 
     // Refills this cell and, upstream, the cells that feed it; pb is the cell that asked.
     bool GravityDropItemRow(Board* pb);
+    // False when a refill walk from this cell would change nothing (it meets no cell that can
+    // take a piece).
+    bool DropWalkMayChange() const;
     // The cell this one takes pieces from, passing over holes; the entrance on a warp exit.
-    Board* GetDropBoard() const;
+    Board* GetDropBoard() const
+    {
+        if (IsWarpOutBoard)
+            return m_warpInBoard;
+        Board* c = Drop();
+        // A cell with no panels is no hole: the common case, asked for most cells every frame.
+        return !c || c->m_listPanel.empty() ? c : PastHoles(c);
+    }
     // A new piece for a cell with nothing feeding it, when the spawn lines allow.
     bool TopSpawnItem();
     // Lets top (a warp entrance, a creator-empty cell or a creator) produce a piece here.
@@ -333,6 +352,8 @@ private:
     MatchManager* MatchMgr() const;
     ItemManager* ItemMgr() const;
     Board* At(int x, int y) const;
+    // Takes the orthogonal neighbours of the cell's place.
+    void LinkNeighbours();
     // A pooled panel of that kind under the cell at its depth, initialised.
     Panel* TakePanel(PanelType type, int def, int val, const std::string& addInfo);
     // Back to the pool, unless another cell made it (shared panels go back with their maker).
@@ -351,6 +372,16 @@ private:
     std::function<void()> BrustCompletion(Board* bd, Item* item, bool combo, bool hitPanels);
     bool LastDropSingle(const Board* r) const;
     void MysteryOutcome(int index, ColorType c);
+
+    // The orthogonal neighbours (top, bottom, left, right), taken when the cell is placed on a
+    // whole field: cells never move after that, and the refill walk asks for them constantly.
+    // Until then they are looked up.
+    Board* m_Near[4] = {};
+    bool m_HasNear = false;
+    Board* Near(int side) const { return m_HasNear ? m_Near[side] : LookUpNear(side); }
+    Board* LookUpNear(int side) const;
+    // From c along the fall past the holes.
+    static Board* PastHoles(Board* c);
 
     // Guards against drop paths and warps that lead back to a cell already being walked.
     bool m_InDropWalk = false;

@@ -33,6 +33,17 @@
 #include <optional>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define THREEMATCH_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define THREEMATCH_LEAK_CHECK 1
+#endif
+#endif
+#ifdef THREEMATCH_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // What one swap led to, one move ahead.
@@ -429,6 +440,10 @@ std::vector<PlayResult> PlayerPool::Run(const std::vector<Job>& jobs, int worker
                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                     }
                 }
+#ifdef THREEMATCH_LEAK_CHECK
+                // _exit skips the leak check a normal exit runs, and a worker plays many stages.
+                __lsan_do_leak_check();
+#endif
                 _exit(0);
             }
             if (pid > 0)

@@ -71,8 +71,12 @@ void MatchingStep::Step_Process()
 void MatchingStep::Drop()
 {
     MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance();
+    // The walk only reads the cells it passes until it meets one that can take a piece; with
+    // none on the field it changes nothing, and most frames of a move have none.
+    if (std::none_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) { return b->IsNowItemEmpty(); }))
+        return;
     for (Board* start : mm->m_ListDropStart)
-        if (start)
+        if (start && start->DropWalkMayChange())
             start->GravityDropItemRow(nullptr);
 }
 
@@ -101,15 +105,24 @@ void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)
     for (Board* cell : boards)
         if (cell->IsMatchingCheck)
             m_Flagged.push_back(cell);
+    // A cell's partners stay what they were until some match starts (that may change pieces),
+    // so until then a cell is searched again only in a pass its shape can meet.
+    m_Shapes.assign(m_Flagged.size(), Shape{});
     for (int pass = static_cast<int>(ItemType::CondItem_Last); pass >= 0 && !m_Flagged.empty(); --pass) {
-        for (Board* cell : m_Flagged) {
+        for (std::size_t i = 0; i < m_Flagged.size(); ++i) {
+            Board* cell = m_Flagged[i];
             if (!cell->IsMatchingCheck || cell->IsDropAnim || cell->IsItemBrusting || !cell->IsNowItemMatch())
+                continue;
+            if (m_Shapes[i].known && !Forms(m_Shapes[i], pass))
                 continue;
             cell->FindMatchesHorizontal(list_x);
             cell->FindMatchesVertical(list_y);
             cell->FindMatches2X2(list_2x2);
+            m_Shapes[i] = ShapeOf(cell);
             if (!SpecailItemCondition(cell, pass))
                 continue;
+            for (Shape& shape : m_Shapes)
+                shape.known = false;
             bool jam = std::any_of(list_x.begin(), list_x.end(), [](const Board* b) { return b->IsJamBoard; });
             for (Board* b : list_x) {
                 b->IsMatchingCheck = false;
@@ -122,64 +135,66 @@ void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards)
             MatchBrust = true;
         }
     }
-    for (Board* cell : boards)
-        cell->IsMatchingCheck = false;
+    // With nothing flagged no pass ran, so every flag is still down.
+    if (!m_Flagged.empty())
+        for (Board* cell : boards)
+            cell->IsMatchingCheck = false;
     if (MatchManager* mm = MatchMgr ? MatchMgr : MatchManager::Instance())
         mm->MatchBrust(boards);
 }
 
+MatchingStep::Shape MatchingStep::ShapeOf(const Board* bd) const
+{
+    Shape shape;
+    shape.known = true;
+    shape.row = list_x.size();
+    shape.column = list_y.size();
+    shape.square = !list_2x2.empty();
+    for (const Board* b : list_x)
+        shape.sides |= b->X < bd->X ? 1 : 2;
+    for (const Board* b : list_y)
+        shape.sides |= b->Y < bd->Y ? 8 : 4;
+    return shape;
+}
+
+bool MatchingStep::Forms(const Shape& shape, int type)
+{
+    const std::size_t r = shape.row, v = shape.column;
+    switch (static_cast<ItemType>(type)) {
+    case ItemType::Rainbow: return r >= 4 || v >= 4;
+    // An L: every row partner on one side and every column partner on one side.
+    case ItemType::Bomb: return r >= 2 && v >= 2 && (shape.sides == 5 || shape.sides == 6 || shape.sides == 9 || shape.sides == 10);
+    case ItemType::Line_C: return r >= 2 && v >= 2;
+    case ItemType::Line_Y: return v >= 3;
+    case ItemType::Line_X: return r >= 3;
+    case ItemType::Butterfly: return shape.square;
+    case ItemType::Normal: return r == 2 || v == 2;
+    default: return false;
+    }
+}
+
 bool MatchingStep::SpecailItemCondition(Board* bd, int type)
 {
-    std::size_t r = list_x.size(), v = list_y.size();
-    bool square = !list_2x2.empty();
+    if (!Forms(ShapeOf(bd), type))
+        return false;
     auto make = [&](ItemType kind, const char* sound) {
         SetSpecailItem(bd, kind);
         SoundManager::Instance().PlayEffect(sound);
         return true;
     };
     switch (static_cast<ItemType>(type)) {
-    case ItemType::Rainbow:
-        if (r >= 4 || v >= 4)
-            return make(ItemType::Rainbow, "5m");
-        return false;
-    case ItemType::Bomb: {
-        if (r < 2 || v < 2)
-            return false;
-        // An L: every row partner on one side and every column partner on one side.
-        int bits = 0;
-        for (Board* b : list_x)
-            bits |= b->X < bd->X ? 1 : 2;
-        for (Board* b : list_y)
-            bits |= b->Y < bd->Y ? 8 : 4;
-        if (bits == 5 || bits == 6 || bits == 9 || bits == 10)
-            return make(ItemType::Bomb, "tm");
-        return false;
-    }
-    case ItemType::Line_C:
-        if (r >= 2 && v >= 2)
-            return make(ItemType::Line_C, "tm");
-        return false;
-    case ItemType::Line_Y:
-        // Four in a column make the piece that clears a row.
-        if (v >= 3)
-            return make(ItemType::Line_X, "4m");
-        return false;
-    case ItemType::Line_X:
-        if (r >= 3)
-            return make(ItemType::Line_Y, "4m");
-        return false;
-    case ItemType::Butterfly:
-        if (square)
-            return make(ItemType::Butterfly, "4m");
-        return false;
+    case ItemType::Rainbow: return make(ItemType::Rainbow, "5m");
+    case ItemType::Bomb: return make(ItemType::Bomb, "tm");
+    case ItemType::Line_C: return make(ItemType::Line_C, "tm");
+    // Four in a column make the piece that clears a row.
+    case ItemType::Line_Y: return make(ItemType::Line_X, "4m");
+    case ItemType::Line_X: return make(ItemType::Line_Y, "4m");
+    case ItemType::Butterfly: return make(ItemType::Butterfly, "4m");
     case ItemType::Normal:
-        if (r == 2 || v == 2) {
-            bd->m_NextItemType = ItemType::None;
-            BuildLineSet(bd);
-            SetSpecialEffect(nullptr);
-            return true;
-        }
-        return false;
+        bd->m_NextItemType = ItemType::None;
+        BuildLineSet(bd);
+        SetSpecialEffect(nullptr);
+        return true;
     default: return false;
     }
 }

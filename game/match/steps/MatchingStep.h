@@ -4,6 +4,7 @@
 
 #include "game/core/BoardEnums.h"
 
+#include <cstddef>
 #include <vector>
 
 class Board;
@@ -47,7 +48,23 @@ public:
     Board* SpecialTarget(Board* bd) const;
 
 private:
+    // What a cell's partners make: their counts, the square, and the sides they lie on
+    // (1 left, 2 right, 4 below, 8 above).
+    struct Shape {
+        bool known = false;
+        std::size_t row = 0;
+        std::size_t column = 0;
+        bool square = false;
+        int sides = 0;
+    };
+    // The shape of bd from the partner lists just found.
+    Shape ShapeOf(const Board* bd) const;
+    // Whether the shape is the one pass type makes.
+    static bool Forms(const Shape& shape, int type);
+
     int m_ChainPasses = 0;
+    // The shape of each flagged cell, while no match has started since it was found.
+    std::vector<Shape> m_Shapes;
     // The cells flagged for a check when a pass over the field begins.
     std::vector<Board*> m_Flagged;
 

@@ -135,3 +135,67 @@ TEST(Frame, DestroyedObjectsGoAtTheEndOfTheFrameWithoutBreakingTheLoop)
     h.Step();
     EXPECT_EQ(runs, 6);
 }
+
+TEST(Frame, IdleComponentsLeaveAPassAndRejoinInTheirPlace)
+{
+    // Each records its turn ("late " marks the late pass). One may go idle in a pass on its
+    // turn, or wake another: one later in the order then runs in the same pass, one earlier
+    // from the next frame.
+    struct Turn : Component {
+        Turn(Trace& t, std::string n) : trace(t), name(std::move(n)) {}
+        void OnFrame() override { Run(""); }
+        void OnLateFrame() override { Run("late "); }
+        void Run(const std::string& pass)
+        {
+            trace.push_back(pass + name);
+            const bool late = !pass.empty();
+            if (idleIn == pass) {
+                idleIn = "-";
+                late ? SetLateFrameIdle(true) : SetFrameIdle(true);
+            }
+            if (wake && wakeIn == pass) {
+                late ? wake->SetLateFrameIdle(false) : wake->SetFrameIdle(false);
+                wake = nullptr;
+            }
+        }
+        Trace& trace;
+        std::string name;
+        std::string idleIn = "-";
+        Turn* wake = nullptr;
+        std::string wakeIn;
+    };
+    EngineHarness h;
+    Trace trace;
+    Object& o = h.Create("o");
+    Turn& a = o.AddComponent<Turn>(trace, "a");
+    Turn& b = o.AddComponent<Turn>(trace, "b");
+    Turn& c = o.AddComponent<Turn>(trace, "c");
+    h.Step();
+    auto step = [&] {
+        trace.clear();
+        h.Step();
+        return trace;
+    };
+
+    b.idleIn = "late ";
+    EXPECT_EQ(step(), (Trace{"a", "b", "c", "late a", "late b", "late c"}));
+    EXPECT_EQ(step(), (Trace{"a", "b", "c", "late a", "late c"}));
+    a.wake = &b;
+    a.wakeIn = "late ";
+    EXPECT_EQ(step(), (Trace{"a", "b", "c", "late a", "late b", "late c"}));
+
+    b.idleIn = "";
+    EXPECT_EQ(step(), (Trace{"a", "b", "c", "late a", "late b", "late c"}));
+    EXPECT_EQ(step(), (Trace{"a", "c", "late a", "late b", "late c"}));
+    c.wake = &b;
+    c.wakeIn = "";
+    EXPECT_EQ(step(), (Trace{"a", "c", "late a", "late b", "late c"}));
+    EXPECT_EQ(step(), (Trace{"a", "b", "c", "late a", "late b", "late c"}));
+
+    // An idle one stays out after its object is switched off and on again.
+    b.idleIn = "";
+    step();
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(step(), (Trace{"a", "c", "late a", "late b", "late c"}));
+}

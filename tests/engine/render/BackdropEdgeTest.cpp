@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -136,4 +139,91 @@ TEST(BackdropEdge, MovingMaskShowsWhatIsBeneathItAndItsCopyGoesWithIt)
     mask.SetActive(false);
     harness.Step(130);
     EXPECT_EQ(capture.Renderer().BackdropCount(), 0u) << "a copy no mask shows is let go";
+}
+
+namespace {
+
+// Stripes three pixels wide each way, each of its own colour, so a copy one pixel off shows
+// at every stripe edge it crosses.
+std::string StripesSvg(int size)
+{
+    std::string s = std::to_string(size);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " +
+                      s + " " + s + "\">";
+    char fill[8];
+    for (int at = 0; at < size; at += 3) {
+        std::snprintf(fill, sizeof fill, "#%02x00%02x", (at * 7) % 256, (at * 3) % 256);
+        svg += "<rect x=\"" + std::to_string(at) + "\" y=\"0\" width=\"3\" height=\"" + s + "\" fill=\"" + fill + "\"/>";
+    }
+    for (int at = 0; at < size; at += 3) {
+        std::snprintf(fill, sizeof fill, "#00%02x00", (at * 11) % 256);
+        svg += "<rect x=\"0\" y=\"" + std::to_string(at) + "\" width=\"" + s + "\" height=\"3\" fill=\"" + fill +
+               "\" fill-opacity=\"0.5\"/>";
+    }
+    return svg + "</svg>";
+}
+
+} // namespace
+
+// A mask whose corners fall between pixels shows every pixel where it was, whatever its size:
+// no row or column slips, whether the frame is read back for it (a turned picture lies
+// beneath) or drawn again inside it.
+TEST(BackdropEdge, MaskShowsEachPixelWhereItWas)
+{
+    for (bool readBack : {true, false}) {
+        SCOPED_TRACE(readBack ? "read back" : "drawn again");
+        EngineHarness harness(600, 600);
+        FrameCapture capture(harness);
+        capture.Renderer().SetClearColor({0, 0, 0, 1});
+        Camera& camera = harness.AddCamera("camera", 0, 3.0f);
+        capture.AddAtlas("slip_stripes", {{"stripes", StripesSvg(600)}});
+        capture.AddAtlas("slip_red", {{"red", FrameCapture::SolidSvg("#ff0000")}});
+        capture.AddAtlas("slip_blue", {{"blue", FrameCapture::SolidSvg("#0000ff")}});
+        // Beneath, drawn texel for pixel; the turned blue can only be read back.
+        auto& stripes = harness.Create("stripes").AddComponent<SpriteRenderer>();
+        stripes.SetSprite("slip_stripes", "stripes");
+        stripes.SetSortingOrder(-1);
+        auto& blue = harness.Create("blue").AddComponent<SpriteRenderer>();
+        blue.SetSprite("slip_blue", "blue");
+        blue.SetSortingOrder(-1);
+        blue.SetColor({1, 1, 1, 0.3f});
+        blue.GetTransform().SetLocalScale({3.3f, 3.3f, 1});
+        blue.GetTransform().SetLocalEuler({0, 0, 10});
+        blue.GetObject().SetActive(readBack);
+        auto& cover = harness.Create("red").AddComponent<SpriteRenderer>();
+        cover.SetSprite("slip_red", "red");
+        cover.GetTransform().SetLocalScale({7, 7, 1});
+
+        // The frame without the cover is what every mask must show.
+        cover.GetObject().SetActive(false);
+        harness.Step();
+        std::vector<FrameCapture::Rgba> below(600 * 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 600; ++x)
+                below[static_cast<size_t>(y * 600 + x)] = capture.Pixel(x, y);
+        cover.GetObject().SetActive(true);
+
+        struct Case {
+            float x, y, side; // lower-left corner and side, in units
+        };
+        const Case cases[] = {{-0.853f, -0.617f, 0.781f}, {-0.5f, -0.5f, 1.163f}, {0.1234f, 0.3321f, 0.697f},
+                              {-1.0137f, -0.3311f, 1.377f}, {-0.777f, -0.9f, 0.333f}, {0.25f, -1.1f, 0.9137f}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " side " << c.side);
+            Object& o = AddMask(harness, c.x, c.y, c.side);
+            harness.Step();
+            const Vec2 lo = camera.WorldToScreen({c.x, c.y + c.side, 0});
+            const Vec2 hi = camera.WorldToScreen({c.x + c.side, c.y, 0});
+            int slipped = 0, inside = 0;
+            for (int y = static_cast<int>(lo.y) + 1; y + 1 < static_cast<int>(hi.y); ++y)
+                for (int x = static_cast<int>(lo.x) + 1; x + 1 < static_cast<int>(hi.x); ++x) {
+                    ++inside;
+                    slipped += capture.Pixel(x, y) != below[static_cast<size_t>(y * 600 + x)];
+                }
+            EXPECT_GT(inside, 500);
+            EXPECT_EQ(slipped, 0) << "pixels of the mask not showing what lay there, of " << inside;
+            o.Destroy();
+            harness.Step();
+        }
+    }
 }

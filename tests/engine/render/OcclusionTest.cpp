@@ -167,8 +167,58 @@ TEST(Occlusion, HidesWhatOpaqueCoversHideButNotWhatAMaskShows)
         }
 }
 
-// Leaving out what is hidden and drawing a mask's part of the frame again rather than copying
-// it change no pixel, with pictures enlarged, mirrored, see-through at their edges and a mask
+// Coarsened parts still cover each shown pixel once and overlap nowhere; only gaps cheaper than
+// the cost are drawn over, and a board of tiles with thin seams between comes out as a few parts.
+TEST(Occlusion, CoarsenedPartsCoverWhatShowsOnceAndJoinOnlyCheapGaps)
+{
+    std::mt19937 random(11);
+    std::vector<SDL_Rect> parts;
+    for (int trial = 0; trial < 300; ++trial) {
+        const SDL_Rect area{0, 0, 1 + static_cast<int>(random() % 60), 1 + static_cast<int>(random() % 40)};
+        std::vector<SDL_Rect> covers(random() % 10);
+        for (SDL_Rect& c : covers)
+            c = {static_cast<int>(random() % 60) - 5, static_cast<int>(random() % 40) - 5, 1 + static_cast<int>(random() % 25),
+                 1 + static_cast<int>(random() % 25)};
+        const int cost = static_cast<int>(random() % 200);
+        Occlusion::Uncovered(area, covers, parts);
+        const std::vector<SDL_Rect> fine = parts;
+        Occlusion::Coarsen(parts, cost);
+        ASSERT_LE(parts.size(), fine.size());
+        int added = 0;
+        for (int y = 0; y < area.h; ++y)
+            for (int x = 0; x < area.w; ++x) {
+                int inParts = 0, inFine = 0;
+                for (const SDL_Rect& p : parts)
+                    inParts += Inside(p, x, y);
+                for (const SDL_Rect& p : fine)
+                    inFine += Inside(p, x, y);
+                ASSERT_LE(inParts, 1) << "trial " << trial << " at " << x << "," << y;
+                ASSERT_GE(inParts, inFine) << "trial " << trial << " at " << x << "," << y;
+                added += inParts - inFine;
+            }
+        if (cost == 0)
+            EXPECT_EQ(added, 0) << "trial " << trial;
+        // Each join draws over fewer hidden pixels than it costs.
+        EXPECT_LE(added, static_cast<long long>(fine.size() - parts.size()) * cost) << "trial " << trial;
+    }
+
+    // Nine by nine tiles 74 pixels apart with 4-pixel seams between them, over a 720-pixel row.
+    std::vector<SDL_Rect> tiles;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column)
+            tiles.push_back({10 + column * 78, 100 + row * 78, 74, 74});
+    Occlusion::Uncovered({0, 0, 720, 900}, tiles, parts);
+    const size_t seams = parts.size();
+    Occlusion::Coarsen(parts, 90 * 90);
+    EXPECT_GE(seams, 90u);
+    EXPECT_LE(parts.size(), 20u);
+    Occlusion::Uncovered({0, 0, 720, 900}, tiles, parts);
+    Occlusion::Coarsen(parts, 74 * 74); // a tile between two seams is not worth one part less
+    EXPECT_GE(parts.size(), 90u);
+}
+
+// Leaving out what is hidden, drawing a mask's part of the frame again rather than copying
+// it and batching draws out of turn change no pixel, with pictures enlarged, mirrored, see-through at their edges and a mask
 // showing the frame from before a cover.
 TEST(Occlusion, AFrameIsTheSameWithAndWithoutShortcuts)
 {
@@ -197,6 +247,12 @@ TEST(Occlusion, AFrameIsTheSameWithAndWithoutShortcuts)
         Quad(list, 2, cover.get(), 95, 35, 96, 72, 0, 0, 0.5f); // enlarged unevenly
         Quad(list, 2, cover.get(), 150, 110, -64, 48, 0, 0, 1); // mirrored
         Quad(list, 3, nullptr, 10, 100, 60, 50, 0, 0, 1, {0.9f, 0.9f, 0.1f, 0.5f});
+        // Batched out of turn: the second picture of the page joins the first, the third lies
+        // on the glow drawn before it and must stay after it.
+        Quad(list, 4, background.get(), 160, 4, 30, 20, 10, 10, 1, {1, 1, 1, 0.7f});
+        Quad(list, 4, cover.get(), 120, 96, 30, 30, 0, 0, 1, {1, 1, 1, 0.8f}, BlendMode::Additive);
+        Quad(list, 4, background.get(), 4, 4, 12, 12, 40, 40, 1, {1, 1, 1, 0.6f});
+        Quad(list, 4, background.get(), 130, 104, 24, 24, 60, 20, 1, {1, 1, 1, 0.5f});
         Quad(list, 6, cover.get(), 20, 100, 64, 64);
         // The mask's copy of the frame comes out 64 pixels square: its texels then fall exactly
         // on the copy's page coordinates, whichever renderer rounds them.

@@ -172,3 +172,59 @@ TEST_F(Particles, DeactivationClearsAndPlayOnAwakeRestarts)
     EXPECT_TRUE(system->IsPlaying());
     EXPECT_EQ(system->ParticleCount(), 10);
 }
+
+TEST_F(Particles, ASystemThatDiedOutLivesAgainWhenPlayed)
+{
+    // A spent system leaves the frame pass; playing it again must bring it back, or its
+    // particles would never age.
+    system->bursts = {{0, 30}};
+    system->startLifetime = {0.5f};
+    system->duration = 0.2f;
+    system->Play();
+    harness.Advance(0.7f);
+    ASSERT_FALSE(system->IsAlive());
+    harness.Step(3);
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 30);
+    harness.Step();
+    EXPECT_GT(capture.Count(Lit), 0);
+    harness.Advance(0.7f);
+    EXPECT_FALSE(system->IsAlive());
+    EXPECT_EQ(capture.Count(Lit), 0);
+}
+
+TEST_F(Particles, UndrawnFramesEndWhereDrawnOnesDo)
+{
+    // Where particles are is worked out when they are drawn: frames no one draws, a gravity
+    // changed meanwhile and more frames than are kept must end in the same picture.
+    system->bursts = {{0, 40}};
+    system->startLifetime = {5.0f};
+    system->startSpeed = {0.5f, 2.0f};
+    system->rotationSpeed = {-90.0f, 90.0f};
+    system->startSize = {0.3f};
+    system->duration = 3.0f;
+    system->rateOverTime = 10;
+    auto play = [&] {
+        system->Clear();
+        system->Seed(11);
+        system->gravity = {0, -0.5f};
+        system->Play();
+        harness.Step(100);
+        system->gravity = {0.6f, 0.2f};
+        harness.Step(60);
+    };
+    auto pixels = [&] {
+        std::vector<FrameCapture::Rgba> all;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 200; ++x)
+                all.push_back(capture.Pixel(x, y));
+        return all;
+    };
+    play();
+    const auto drawn = pixels();
+    EXPECT_GT(capture.Count(Lit), 200);
+    harness.Backend().SetDrawHook([] {});
+    play();
+    capture.Draw();
+    EXPECT_TRUE(pixels() == drawn);
+}

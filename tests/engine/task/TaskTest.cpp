@@ -360,3 +360,56 @@ TEST(Task, AConditionThatStopsItsOwnTaskEndsItSafely)
     EXPECT_FALSE(q.after);
     EXPECT_FALSE(q.IsTaskRunning(t));
 }
+
+TEST(Task, AHandleOfAnEndedTaskOrCallReachesNothingOnceItsRecordServesANewOne)
+{
+    // Ended records are kept for the next tasks: an old handle must not reach the new one.
+    EngineHarness h;
+    Runner& r = h.Create("r").AddComponent<Runner>();
+    Trace trace;
+    TaskHandle old = r.StartTask(r.Named(trace, "old"));
+    InvokeHandle oldCall = r.Invoke([&] { trace.push_back("old call"); }, 0.01f);
+    h.Step(2);
+    ASSERT_EQ(trace, (Trace{"old", "old call"}));
+    TaskHandle next = r.StartTask(r.Named(trace, "next"));
+    InvokeHandle nextCall = r.Invoke([&] { trace.push_back("next call"); }, 0.01f);
+    EXPECT_FALSE(r.IsTaskRunning(old));
+    EXPECT_FALSE(r.IsInvoking(oldCall));
+    EXPECT_TRUE(r.IsTaskRunning(next));
+    EXPECT_TRUE(r.IsInvoking(nextCall));
+    r.StopTask(old);
+    r.CancelInvoke(oldCall);
+    EXPECT_EQ(Engine::Get().Tasks().Count(), 2u);
+    h.Step(2);
+    EXPECT_EQ(trace, (Trace{"old", "old call", "next", "next call"}));
+    EXPECT_EQ(Engine::Get().Tasks().Count(), 0u);
+}
+
+TEST(Task, EndOfFrameAndFixedStepWaitsResumeAfterOthersOfTheirKindWereStopped)
+{
+    // Passes that no task waits for are skipped: stopping some waiters must not hide the rest.
+    struct Waiter : Component {
+        Trace trace;
+        Task AtEnd(std::string name)
+        {
+            co_await WaitEndOfFrame{};
+            trace.push_back(name);
+        }
+        Task Fixed(std::string name)
+        {
+            co_await WaitFixedStep{};
+            trace.push_back(name);
+        }
+    };
+    EngineHarness h;
+    Waiter& w = h.Create("w").AddComponent<Waiter>();
+    TaskHandle a = w.StartTask(w.AtEnd("end a"));
+    w.StartTask(w.AtEnd("end b"));
+    TaskHandle c = w.StartTask(w.Fixed("fixed c"));
+    w.StopTask(a);
+    w.StopTask(c);
+    h.Step();
+    w.StartTask(w.Fixed("fixed d"));
+    h.Step();
+    EXPECT_EQ(w.trace, (Trace{"end b", "fixed d"}));
+}

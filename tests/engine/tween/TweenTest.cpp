@@ -368,3 +368,40 @@ TEST(Tween, DelayedCallRunsOnceAfterItsTime)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(at, 18u);
 }
+
+TEST(Tween, HandlesFindTheirTweensAcrossManyThatEndAndOnlyThose)
+{
+    // Ended tweens leave empty places that are dropped in bulk: a handle must still find its
+    // own live tween (in a sequence too) and an ended one nothing.
+    EngineHarness h;
+    Object& o = h.Create("o");
+    TweenManager& tweens = h.Engine().Tweens();
+    Tween& first = Tweens::Move(o.GetTransform(), {1, 0, 0}, 10);
+    std::vector<TweenHandle> ended;
+    for (int i = 0; i < 300; ++i) ended.push_back(Tweens::Value(0, 1, 0.05f, [](float) {}).Handle());
+    Tween& nested = Tweens::Value(0, 1, 10, [](float) {});
+    Tweens::NewSequence().Append(nested);
+    Tween& last = Tweens::Value(0, 1, 10, [](float) {});
+    h.Step(10);
+    for (TweenHandle e : ended) EXPECT_EQ(tweens.Find(e), nullptr);
+    EXPECT_EQ(tweens.Find(first.Handle()), &first);
+    EXPECT_EQ(tweens.Find(nested.Handle()), &nested);
+    EXPECT_EQ(tweens.Find(last.Handle()), &last);
+    tweens.Kill(ended.back());
+    EXPECT_TRUE(last.IsPlaying());
+    tweens.Kill(last.Handle());
+    EXPECT_FALSE(last.IsPlaying());
+}
+
+TEST(Tween, AnUpdateCallbackRunsEveryFrameAndMayReplaceItself)
+{
+    EngineHarness h;
+    Tween& tween = Tweens::Value(0, 1, 1, [](float) {});
+    int first = 0, second = 0;
+    tween.OnUpdate([&] {
+        if (++first == 3) tween.OnUpdate([&] { ++second; });
+    });
+    h.Step(6);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 3);
+}

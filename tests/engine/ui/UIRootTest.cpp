@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -54,3 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST(UIRoot, TheActiveSizeAndWhatIsTiedToTheScreenFollowScreenAndFitChanges)
+{
+    EngineHarness h(720, 1280);
+    Camera& camera = h.AddCamera("ui camera", 1, 1.0f);
+    Object& rootObject = h.Create("root");
+    UIRoot& root = rootObject.AddComponent<UIRoot>();
+    root.SetCamera(&camera);
+    Object& bar = h.Create("bar", &rootObject);
+    UIWidget& widget = bar.AddComponent<UIWidget>();
+    widget.SetAnchor(UIWidget::Side::Left, &rootObject, 0, 0);
+    widget.SetAnchor(UIWidget::Side::Right, &rootObject, 1, 0);
+    h.Step();
+    EXPECT_FLOAT_EQ(root.ActiveWidth(), 1136.0f * 720 / 1280);
+    EXPECT_NEAR(widget.Width(), root.ActiveWidth(), 1e-3f);
+
+    h.Engine().SetScreenSize(1080, 2340);
+    h.Step();
+    EXPECT_FLOAT_EQ(root.ActiveWidth(), 1136.0f * 1080 / 2340);
+    EXPECT_NEAR(widget.Width(), root.ActiveWidth(), 1e-3f);
+
+    root.SetFit(true, false);
+    h.Step();
+    EXPECT_FLOAT_EQ(root.ActiveHeight(), 640.0f * 2340 / 1080);
+    EXPECT_NEAR(widget.Width(), 640.0f, 1e-3f);
+}

@@ -92,14 +92,24 @@ TEST(UIComponents, WindowTemplateBuildsWithItsFields)
     EXPECT_NEAR(bottom, -uiRoot->ActiveHeight() / 2 - 39, 0.01f);
 }
 
-TEST(UIWidget, TwoSideAnchorsSizeTheWidgetFromItsTarget)
-{
+namespace {
+
+// A 400 x 200 frame with an untied widget inside.
+struct AnchorScene {
     EngineHarness h;
     Object& parent = h.Create("parent");
     UIWidget& frame = parent.AddComponent<UIWidget>();
-    frame.SetSize(400, 200);
     Object& child = h.Create("child", &parent);
     UIWidget& inner = child.AddComponent<UIWidget>();
+    AnchorScene() { frame.SetSize(400, 200); }
+};
+
+}  // namespace
+
+TEST(UIWidget, TwoSideAnchorsSizeTheWidgetFromItsTarget)
+{
+    AnchorScene scene;
+    auto& [h, parent, frame, child, inner] = scene;
     inner.SetPivot({0, 1});
     inner.SetAnchor(UIWidget::Side::Left, &parent, 0, 10);
     inner.SetAnchor(UIWidget::Side::Right, &parent, 1, -10);
@@ -148,3 +158,29 @@ TEST(UITextList, ShowsTheLinesAtTheScrollValue)
 }
 
 }  // namespace
+
+TEST(UIWidget, AWidgetTiedAfterFramesUntiedFollowsItsTarget)
+{
+    // Untied widgets and labels skip the late pass; tying a side (or a label box that follows
+    // its text) brings them back into it.
+    AnchorScene scene;
+    auto& [h, parent, frame, child, inner] = scene;
+    Object& text = h.Create("text", &parent);
+    UILabel& label = text.AddComponent<UILabel>();
+    label.SetFontSize(20);
+    label.SetOverflow(UILabel::Overflow::ClampContent);
+    label.SetText("a few words");
+    h.Step(3);
+    inner.SetAnchor(UIWidget::Side::Left, &parent, 0, 10);
+    inner.SetAnchor(UIWidget::Side::Right, &parent, 1, -10);
+    label.SetOverflow(UILabel::Overflow::ResizeFreely);
+    h.Step();
+    EXPECT_EQ(inner.Width(), 380.0f);
+    const float grown = label.Width();
+    label.SetText("a few words more and more");
+    h.Step();
+    EXPECT_GT(label.Width(), grown);
+    frame.SetSize(600, 200);
+    h.Step();
+    EXPECT_EQ(inner.Width(), 580.0f);
+}

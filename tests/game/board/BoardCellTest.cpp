@@ -76,6 +76,21 @@ TEST_F(BoardCellTest, EveryCellKnowsItsPlaceAndItsEightNeighbours)
     EXPECT_EQ(f.match->GetBoard(8, 8)->Index(), 80);
 }
 
+TEST_F(BoardCellTest, ACellPlacedAgainAnswersForItsNewPlace)
+{
+    f.Build(BoardTestField::FloorStage());
+    Board* b = f.Cell(0, 0);
+    ASSERT_EQ(b->Right(), f.Cell(1, 0));
+    b->Init(8, 8, *f.match->m_CSD);
+    EXPECT_EQ(b->Top(), f.Cell(8, 7));
+    EXPECT_EQ(b->Left(), f.Cell(7, 8));
+    EXPECT_EQ(b->Right(), nullptr);
+    EXPECT_EQ(b->Bottom(), nullptr);
+    EXPECT_EQ((*b)[DROP_DIR::U], f.Cell(8, 7));
+    EXPECT_EQ((*b)[3], f.Cell(7, 8));
+    EXPECT_EQ((*b)[SQR_DIR::TOPLEFT], f.Cell(7, 7));
+}
+
 TEST_F(BoardCellTest, AreaAndLineWalksListCellsRowByRow)
 {
     f.Build(BoardTestField::FloorStage());

@@ -5,12 +5,15 @@
 #include "game/board/ItemDrop.h"
 #include "game/match/MatchManager.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,52 @@ Stage GravityStage()
 
 // Drop directions that lead in a circle (loaded stages refuse them, but cells can be turned
 // during play) must end the walks, not recurse or loop for ever.
+// What the refill walk may change on every cell: the piece, the current direction, the side
+// a diagonal drop tries first.
+std::vector<std::tuple<Item*, int, SQR_DIR>> WalkState(MatchHarness& h)
+{
+    std::vector<std::tuple<Item*, int, SQR_DIR>> out;
+    for (Board* b : h.match->m_ListBoard)
+        out.emplace_back(b->m_item, b->SeleteDropIndex, b->Side_Dir);
+    return out;
+}
+
+// The refill skips a walk it judges idle; on shipped fields with holes, warps, creators and
+// cells fed from several sides, every such walk, run anyway, changes nothing and draws nothing.
+TEST(RefillSkip, AWalkJudgedIdleChangesNothing)
+{
+    for (int number : {2, 204, 211, 281}) {
+        SCOPED_TRACE("stage " + std::to_string(number));
+        MatchHarness h;
+        h.StartStage(number);
+        int n = 0;
+        for (Board* b : h.match->m_ListBoard)
+            if (b->m_item && n++ % 4 == 0)
+                b->ItemDestroy();
+        int idle = 0, busy = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            for (Board* start : h.match->m_ListDropStart) {
+                if (start->DropWalkMayChange()) {
+                    ++busy;
+                    start->GravityDropItemRow(nullptr);
+                    continue;
+                }
+                ++idle;
+                const auto before = WalkState(h);
+                engine::Random::Seed(static_cast<std::uint32_t>(frame));
+                start->GravityDropItemRow(nullptr);
+                const std::uint32_t drawn = engine::Random::Next();
+                engine::Random::Seed(static_cast<std::uint32_t>(frame));
+                ASSERT_EQ(drawn, engine::Random::Next()) << "an idle walk drew a number, frame " << frame;
+                ASSERT_EQ(WalkState(h), before) << "an idle walk changed the board, frame " << frame;
+            }
+            h.Step();
+        }
+        EXPECT_GT(idle, 0);
+        EXPECT_GT(busy, 0);
+    }
+}
+
 TEST(FallGuards, CyclicDropPathsAndHoleRingsEndTheirWalks)
 {
     MatchHarness h;

@@ -103,6 +103,36 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MatchDetection,
             {{2, 3}, {4, 3}}}),
     [](const ::testing::TestParamInfo<DetectionCase>& info) { return std::string(info.param.name); });
 
+// A match can change pieces other flagged cells line up with (three monsters take new colours),
+// so what such a cell made before it no longer holds: it is judged on the board as it is now.
+TEST(MatchDetectionChain, AMatchThatRecoloursPiecesLetsALaterCellMatchThem)
+{
+    MatchHarness h;
+    h.StartStage(OpenGoalStage());
+    h.SetBoardText(RedOnCheckerboard({}));
+    h.match->m_AppearColor = {ColorType::RED, ColorType::YELLOW};
+    h.match->m_CrazyColorProb = 0;
+    for (Board* b : h.match->m_ListBoard) {
+        b->IsMatchingCheck = false;
+        b->m_NextItemType = ItemType::None;
+    }
+    for (int x = 0; x < 3; ++x)
+        ASSERT_NE(h.Cell(x, 0)->GenItem(ItemType::JellyMon, ColorType::RED, false, false), nullptr);
+    // Below the first monster: yellow, yellow, then the checkerboard.
+    h.Cell(0, 1)->GenItem(ItemType::Normal, ColorType::YELLOW, false, false);
+    h.Cell(0, 2)->GenItem(ItemType::Normal, ColorType::YELLOW, false, false);
+    h.Cell(1, 0)->IsMatchingCheck = true;
+    h.Cell(0, 1)->IsMatchingCheck = true;
+
+    auto* step = dynamic_cast<MatchingStep*>(h.match->m_DicStep[StepType::Matching].get());
+    ASSERT_NE(step, nullptr);
+    step->CheckMatchCondition(h.match->m_ListBoard);
+
+    EXPECT_EQ(h.Cell(0, 0)->m_item->m_Color, ColorType::YELLOW);
+    EXPECT_TRUE(h.Cell(0, 1)->IsItemBrusting);
+    EXPECT_TRUE(h.Cell(0, 2)->IsItemBrusting);
+}
+
 // A cell already promised a special piece by a stronger shape is passed over by the next one.
 TEST(MatchDetectionTarget, SkipsCellsThatAlreadyCarryANextPiece)
 {
