@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
@@ -410,6 +411,10 @@ std::unique_ptr<Atlas> Atlas::LoadFolder(SDL_Renderer* renderer, const std::stri
     std::vector<CachedPage> pages;
     bool packed = atlas->PackPages(renderer, pageSize, cacheFile.empty() ? nullptr : &pages);
     atlas->SetPixelsPerUnit(pixelsPerUnit);
+    // The pictures were spread over the rasterising threads' heaps: hand back what they left.
+    struct ReleaseOnReturn {
+        ~ReleaseOnReturn() { Memory::ReleaseFreed(); }
+    } release;
     if (packed && !cacheFile.empty() && pages.size() == atlas->PageCount() &&
         atlas->WriteCache(cacheFile, key, pages)) {
         // Read back as a warm start would, so pages nothing draws leave memory now too.
@@ -661,14 +666,54 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         pageExtent[page].second = std::max(pageExtent[page].second, y + h);
     }
 
+    // Each picture makes its sprite and goes as soon as its page holds it: a cold start then
+    // keeps the pictures and their pages together only one page at a time.
+    auto makeSprites = [&](size_t pageIndex, Texture* texture) {
+        for (const Placed& pl : placed) {
+            if (pl.page != static_cast<int>(pageIndex))
+                continue;
+            Sprite s;
+            s.atlas = m_name;
+            s.name = pl.picture->name;
+            s.texture = texture;
+            s.px = pl.x;
+            s.py = pl.y;
+            s.pw = pl.picture->surface->w;
+            s.ph = pl.picture->surface->h;
+            s.size = pl.picture->designSize;
+            if (pl.picture->info.pivot)
+                s.pivot = *pl.picture->info.pivot;
+            s.borderLeft = pl.picture->info.border[0];
+            s.borderBottom = pl.picture->info.border[1];
+            s.borderRight = pl.picture->info.border[2];
+            s.borderTop = pl.picture->info.border[3];
+            SDL_Surface* picture = pl.picture->surface;
+            if (SDL_LockSurface(picture) == 0) {
+                s.plain = PlainColour(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
+                const SDL_Rect opaque =
+                    OpaqueRectangle(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
+                if (opaque.w > 0 && opaque.h > 0) {
+                    s.opaqueX = pl.x + opaque.x;
+                    s.opaqueY = pl.y + opaque.y;
+                    s.opaqueW = opaque.w;
+                    s.opaqueH = opaque.h;
+                }
+                SDL_UnlockSurface(picture);
+            }
+            m_sprites[s.name] = s;
+            SDL_FreeSurface(picture);
+            pl.picture->surface = nullptr;
+        }
+    };
+
     bool ok = true;
-    size_t firstPage = m_pages.size();
     for (size_t i = 0; i < pageExtent.size(); ++i) {
         auto [pw, ph] = pageExtent[i];
         SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pw), std::max(1, ph), 32, SDL_PIXELFORMAT_RGBA32);
         if (!sheet) {
             ok = false;
             m_pages.push_back(nullptr);
+            makeSprites(i, nullptr);
             continue;
         }
         SDL_FillRect(sheet, nullptr, 0);
@@ -694,39 +739,9 @@ bool Atlas::PackPages(SDL_Renderer* renderer, int pageSize, std::vector<CachedPa
         if (!texture)
             ok = false;
         m_pages.push_back(std::move(texture));
+        makeSprites(i, m_pages.back().get());
     }
 
-    for (const Placed& pl : placed) {
-        Sprite s;
-        s.atlas = m_name;
-        s.name = pl.picture->name;
-        s.texture = m_pages[firstPage + pl.page].get();
-        s.px = pl.x;
-        s.py = pl.y;
-        s.pw = pl.picture->surface->w;
-        s.ph = pl.picture->surface->h;
-        s.size = pl.picture->designSize;
-        if (pl.picture->info.pivot)
-            s.pivot = *pl.picture->info.pivot;
-        s.borderLeft = pl.picture->info.border[0];
-        s.borderBottom = pl.picture->info.border[1];
-        s.borderRight = pl.picture->info.border[2];
-        s.borderTop = pl.picture->info.border[3];
-        SDL_Surface* picture = pl.picture->surface;
-        if (SDL_LockSurface(picture) == 0) {
-            s.plain = PlainColour(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
-            const SDL_Rect opaque =
-                OpaqueRectangle(static_cast<const std::uint8_t*>(picture->pixels), picture->pitch, 0, 0, picture->w, picture->h);
-            if (opaque.w > 0 && opaque.h > 0) {
-                s.opaqueX = pl.x + opaque.x;
-                s.opaqueY = pl.y + opaque.y;
-                s.opaqueW = opaque.w;
-                s.opaqueH = opaque.h;
-            }
-            SDL_UnlockSurface(picture);
-        }
-        m_sprites[s.name] = s;
-    }
     MarkOpaque(m_sprites, m_pages);
     for (auto& p : m_pending)
         SDL_FreeSurface(p.surface);
