@@ -6,6 +6,7 @@
 #include "game/board/Item.h"
 #include "game/core/GameManager.h"
 #include "game/match/StageScene.h"
+#include "game/ui/LabelTextSetter.h"
 
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
@@ -37,6 +38,8 @@ void Prepare(GameScene& s, bool draw)
     std::filesystem::remove_all(BenchDataFolder(), ignored);
     engine::Device::SetDataFolder(BenchDataFolder());
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
+    // Labels take their texts as the game's do (line breaks, right-to-left wrapping).
+    LabelTextSetter::Install();
     s.engine = std::make_unique<engine::Engine>();
     s.engine->SetBackend(&s.backend);
     s.engine->SetScreenSize(720, 1280);
@@ -157,6 +160,7 @@ std::unique_ptr<engine::SdlBackend> GameScene::OpenWindow(const std::filesystem:
 {
     engine::Resources::SetRoot(THREEMATCH_RES_DIR);
     engine::Device::SetDataFolder(dataFolder);
+    LabelTextSetter::Install();
     engine::SdlBackend::Options options;
     options.width = 720;
     options.height = 1280;

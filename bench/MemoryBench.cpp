@@ -27,8 +27,10 @@
 namespace {
 
 // The game's resident memory in its window at 720 x 1280 (xvfb-run -a), phase by phase:
-// the window alone, the title's first frame from a warm atlas cache, the map, a stage, the
-// cascades of special pieces combined, and the growth over rounds of map -> stage -> map.
+// the window alone, the title's first frame from a warm atlas cache, the end of the start-up
+// (a new player is taken straight into stage 1 and its tutorial), a stage, the cascades of
+// special pieces combined, the growth over rounds of map -> stage -> map, and the map at last
+// (the screens are switched directly, so stage 1's tutorial layer is still shown over it).
 // A run of the game itself fills the cache first (its peak is the cold start's), so nothing
 // the cold start left behind counts here.
 void BM_WindowMemory(benchmark::State& state)
@@ -84,7 +86,7 @@ void BM_WindowMemory(benchmark::State& state)
             mark("title_first_frame");
             idle = [&](int frames) { backend->Run(engine, frames); };
 
-            // The title's consent answered, the start-up runs on to the map.
+            // The title's consent answered, the start-up runs on to the first stage.
             GameManager* game = nullptr;
             for (int i = 0; i < 1800; ++i) {
                 backend->Run(engine, 1);
@@ -96,10 +98,10 @@ void BM_WindowMemory(benchmark::State& state)
                     break;
             }
             if (!game || !game->StartProcessDone()) {
-                state.SkipWithError("the start-up did not reach the map");
+                state.SkipWithError("the start-up did not finish");
                 break;
             }
-            mark("map");
+            mark("first_play");
 
             MatchManager* match = MatchManager::Instance();
             game->SetGameState(GAMESTATE::ThreeMatch);
