@@ -40,7 +40,7 @@ TEST(DrawBatcher, DrawsJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap)
     struct Draw {
         const Texture* texture;
         Square square;
-        std::optional<SDL_Rect> clip;
+        std::optional<SDL_Rect> clip = std::nullopt;
         BlendMode blend = BlendMode::Alpha;
     };
     struct Case {
