@@ -1,25 +1,16 @@
 #include "engine/render/DrawBatcher.h"
 
+#include "engine/render/PixelRect.h"
+
 namespace engine {
 
 namespace {
-
-bool Intersects(const SDL_Rect& a, const SDL_Rect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 bool Same(const DrawBatcher::State& a, const DrawBatcher::State& b)
 {
     if (a.texture != b.texture || a.blend != b.blend || a.clip.has_value() != b.clip.has_value())
         return false;
-    return !a.clip || (a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->w == b.clip->w && a.clip->h == b.clip->h);
+    return !a.clip || SDL_RectEquals(&*a.clip, &*b.clip);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/Occlusion.h"
 
+#include "engine/render/PixelRect.h"
+
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -17,17 +19,6 @@ namespace {
 constexpr float kMargin = 2.0f;
 // Rectangles smaller than this hide too little to be worth looking them up.
 constexpr int kMinCoverArea = 256;
-
-bool Intersects(const SDL_Rect& a, const SDL_Rect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b)
 {
